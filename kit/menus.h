@@ -1,0 +1,108 @@
+#pragma once
+// The single menu bar: a tree of named items (menus, submenus, commands,
+// separators) whose commands are QActions with objectName = item name. Every
+// window that carries a menu bar shows the same menus and actions. A choice runs
+// the active window's handler for the item name first, then the application's
+// when the window has none or its handler returns false.
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace kit {
+
+enum class MenuRole { Plain, About, Preferences, Quit };
+
+class MenuBar : public QObject {
+    Q_OBJECT
+public:
+    // The single instance, made on first use.
+    static MenuBar* instance();
+
+    // Appends a top-level menu.
+    QMenu* addMenu(const QString& name, const QString& title);
+    // Appends a submenu to the item named parent (a menu or submenu).
+    QMenu* addSubmenu(const QString& parent, const QString& name, const QString& title);
+    // Appends a command, or a separator when caption is "-". shortcut is in the
+    // form "Cmd+W" / "Cmd+Option+`" (Cmd is Ctrl here, Option is Alt); empty for none.
+    QAction* addItem(const QString& parent, const QString& name, const QString& caption,
+                     const QString& shortcut = {}, bool autoEnable = false,
+                     MenuRole role = MenuRole::Plain);
+
+    // Finds an item by name anywhere in the tree (menus' own actions too).
+    QAction* item(const QString& name) const;
+    QMenu* menu(const QString& name) const;
+    QList<QMenu*> topMenus() const { return top_; }
+    // Item names in build order (separators included), for tests and enabling.
+    QStringList itemNames() const { return order_; }
+    bool autoEnable(const QString& name) const { return autoEnable_.value(name, false); }
+    MenuRole role(const QString& name) const { return roles_.value(name, MenuRole::Plain); }
+    QString shortcutText(const QString& name) const { return shortcuts_.value(name); }
+
+    // Puts the shared menus into a window's menu bar.
+    void attach(QMainWindow* window);
+
+    // Removes every menu (tests rebuild the bar from scratch).
+    void clear();
+
+    // Translates "Cmd+W" style texts to a Qt key sequence string ("Ctrl+W").
+    static QString toQtShortcut(const QString& shortcut);
+
+signals:
+    // Emitted for every command choice after dispatch (tests listen).
+    void chosen(const QString& name);
+
+private:
+    explicit MenuBar(QObject* parent = nullptr);
+    void aboutToShow();
+
+    QList<QMenu*> top_;
+    QHash<QString, QMenu*> menus_;
+    QHash<QString, QAction*> items_;
+    QHash<QString, bool> autoEnable_;
+    QHash<QString, MenuRole> roles_;
+    QHash<QString, QString> shortcuts_;
+    QStringList order_;
+};
+
+// Application-level handlers (App's), bound by item name; a name may be bound
+// whether or not an item of that name exists.
+void bindAppMenu(const QString& item, std::function<bool()> handler);
+bool hasAppMenuHandler(const QString& item);
+QStringList appMenuBindings();
+void clearAppMenuHandlers();
+// The application's menu-enabling handler (Event_EnableMenuItems).
+void setAppMenuEnabler(std::function<void()> enabler);
+
+// Runs the handler chain for an item: the active window's, then the application's.
+// Returns true when a handler reported it handled the command.
+bool dispatchMenu(const QString& item);
+// The window treated as "in front" for dispatch and enabling: the active window,
+// or the one a test sets.
+QWidget* frontWindow();
+void setFrontWindowOverride(QWidget* window);
+
+// Brings every item's enabled state up to date: items are disabled, then those with
+// auto-enable on, those the front window binds, and the application's and the front
+// window's enabling handlers enable theirs.
+void updateMenuEnabling();
+
+// Enables or disables an item by name (no effect for an unknown name).
+void enableMenuItem(const QString& name, bool enabled = true);
+
+}  // namespace kit
+
+namespace kit {
+// The framework's own commands (Quit, the Edit items): run last in the chain, when
+// neither the window nor the application handled the item.
+void bindFrameworkMenu(const QString& item, std::function<bool()> handler);
+// Binds EditUndo, EditCut, EditCopy, EditPaste, EditClear to the focused text
+// control, and the quit role to quitting the application.
+void bindStandardFrameworkItems();
+}  // namespace kit
