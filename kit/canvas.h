@@ -14,7 +14,7 @@ namespace kit {
 
 class Canvas : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Canvas(QWidget* parent = nullptr);
 
     void setBackdrop(const QPixmap& picture);
@@ -33,7 +33,7 @@ public:
     // Draws over the backdrop; never changes state.
     std::function<void(QPainter&)> paint;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
@@ -41,7 +41,7 @@ protected:
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
 
-private:
+  private:
     QPixmap backdrop_;
     QString backdropName_;
     bool tracking_ = false;
@@ -50,7 +50,7 @@ private:
 // Rectangle, oval and line controls: drawn with a border and fill colour.
 class Shape : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum class Form { Rect, Oval, Line };
     explicit Shape(Form form, QWidget* parent = nullptr);
     Form form() const { return form_; }
@@ -62,10 +62,10 @@ public:
     // Lines run from the top-left to the bottom-right corner unless reversed.
     void setRising(bool rising);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     Form form_;
     QColor border_{Qt::black};
     QColor fill_{Qt::transparent};

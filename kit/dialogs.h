@@ -14,9 +14,9 @@ namespace kit {
 
 struct DialogRequest {
     enum class Type { Message, Question, OpenFile, SaveFile, Modal, PageSetup, Print } type;
-    QString text;        // the message, the dialog's caption, or the modal window's name
-    QString directory;   // file dialogs: where they start
-    QStringList buttons; // Question: the captions offered
+    QString text;               // the message, the dialog's caption, or the modal window's name
+    QString directory;          // file dialogs: where they start
+    QStringList buttons;        // Question: the captions offered
     QWidget* window = nullptr;  // Modal: the window shown
 };
 

@@ -5,6 +5,7 @@
 // name and is found again by window and name.
 
 #include <QColor>
+#include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <type_traits>
 
 class QAbstractButton;
 class QRadioButton;
@@ -49,38 +51,88 @@ struct Ctl {
     QString name;
     QRect place;
     QString text;
-    QString help;          // help tag (tool tip)
-    int fontSize = 0;      // points; 0 = the system font's size
+    QString help;      // help tag (tool tip)
+    int fontSize = 0;  // points; 0 = the system font's size
     bool bold = false;
     bool italic = false;
-    QString fontFamily;    // empty = system font
-    QColor fg;             // text colour (invalid = default)
-    QColor bg;             // background (invalid = default)
+    QString fontFamily;  // empty = system font
+    QColor fg;           // text colour (invalid = default)
+    QColor bg;           // background (invalid = default)
     bool visible = true;
     bool enabled = true;
     bool readOnly = false;
-    int align = 0;         // Qt::Alignment flags; 0 = left for labels and fields
-    QString parent;        // container's name: a group box, or a page "PagePanel1#3"
-    QString picture;       // named picture (bevel buttons, canvases backdrops, labels)
-    int value = 0;         // initial value: checked for Radio/Check; row for Popup; slider value
+    int align = 0;    // Qt::Alignment flags; 0 = left for labels and fields
+    QString parent;   // container's name: a group box, or a page "PagePanel1#3"
+    QString picture;  // named picture (bevel buttons, canvases backdrops, labels)
+    int value = 0;    // initial value: checked for Radio/Check; row for Popup; slider value
     int minimum = 0, maximum = 100;  // slider / progress range
 
-    Ctl& tip(const QString& t) { help = t; return *this; }
-    Ctl& size(int pt) { fontSize = pt; return *this; }
-    Ctl& boldFont(bool b = true) { bold = b; return *this; }
-    Ctl& italicFont(bool b = true) { italic = b; return *this; }
-    Ctl& family(const QString& f) { fontFamily = f; return *this; }
-    Ctl& color(const QColor& c) { fg = c; return *this; }
-    Ctl& background(const QColor& c) { bg = c; return *this; }
-    Ctl& hidden(bool h = true) { visible = !h; return *this; }
-    Ctl& disabled(bool d = true) { enabled = !d; return *this; }
-    Ctl& readonly(bool r = true) { readOnly = r; return *this; }
-    Ctl& aligned(int a) { align = a; return *this; }
-    Ctl& in(const QString& p) { parent = p; return *this; }
-    Ctl& pic(const QString& p) { picture = p; return *this; }
-    Ctl& checked(bool c = true) { value = c ? 1 : 0; return *this; }
-    Ctl& row(int r) { value = r; return *this; }
-    Ctl& range(int lo, int hi, int v) { minimum = lo; maximum = hi; value = v; return *this; }
+    Ctl& tip(const QString& t) {
+        help = t;
+        return *this;
+    }
+    Ctl& size(int pt) {
+        fontSize = pt;
+        return *this;
+    }
+    Ctl& boldFont(bool b = true) {
+        bold = b;
+        return *this;
+    }
+    Ctl& italicFont(bool b = true) {
+        italic = b;
+        return *this;
+    }
+    Ctl& family(const QString& f) {
+        fontFamily = f;
+        return *this;
+    }
+    Ctl& color(const QColor& c) {
+        fg = c;
+        return *this;
+    }
+    Ctl& background(const QColor& c) {
+        bg = c;
+        return *this;
+    }
+    Ctl& hidden(bool h = true) {
+        visible = !h;
+        return *this;
+    }
+    Ctl& disabled(bool d = true) {
+        enabled = !d;
+        return *this;
+    }
+    Ctl& readonly(bool r = true) {
+        readOnly = r;
+        return *this;
+    }
+    Ctl& aligned(int a) {
+        align = a;
+        return *this;
+    }
+    Ctl& in(const QString& p) {
+        parent = p;
+        return *this;
+    }
+    Ctl& pic(const QString& p) {
+        picture = p;
+        return *this;
+    }
+    Ctl& checked(bool c = true) {
+        value = c ? 1 : 0;
+        return *this;
+    }
+    Ctl& row(int r) {
+        value = r;
+        return *this;
+    }
+    Ctl& range(int lo, int hi, int v) {
+        minimum = lo;
+        maximum = hi;
+        value = v;
+        return *this;
+    }
 };
 
 inline Ctl ctl(Kind k, const QString& name, int x, int y, int w, int h, const QString& text = {}) {
@@ -91,21 +143,47 @@ inline Ctl ctl(Kind k, const QString& name, int x, int y, int w, int h, const QS
     c.text = text;
     return c;
 }
-inline Ctl label(const QString& n, int x, int y, int w, int h, const QString& t = {}) { return ctl(Kind::Label, n, x, y, w, h, t); }
-inline Ctl field(const QString& n, int x, int y, int w, int h, const QString& t = {}) { return ctl(Kind::Field, n, x, y, w, h, t); }
-inline Ctl area(const QString& n, int x, int y, int w, int h, const QString& t = {}) { return ctl(Kind::Area, n, x, y, w, h, t); }
-inline Ctl button(const QString& n, int x, int y, int w, int h, const QString& t = {}) { return ctl(Kind::Button, n, x, y, w, h, t); }
-inline Ctl bevel(const QString& n, int x, int y, int w, int h, const QString& t = {}) { return ctl(Kind::Bevel, n, x, y, w, h, t); }
-inline Ctl radio(const QString& n, int x, int y, int w, int h, const QString& t = {}) { return ctl(Kind::Radio, n, x, y, w, h, t); }
-inline Ctl check(const QString& n, int x, int y, int w, int h, const QString& t = {}) { return ctl(Kind::Check, n, x, y, w, h, t); }
-inline Ctl group(const QString& n, int x, int y, int w, int h, const QString& t = {}) { return ctl(Kind::Group, n, x, y, w, h, t); }
-inline Ctl popup(const QString& n, int x, int y, int w, int h, const QString& rows = {}) { return ctl(Kind::Popup, n, x, y, w, h, rows); }
-inline Ctl list(const QString& n, int x, int y, int w, int h, const QString& rows = {}) { return ctl(Kind::List, n, x, y, w, h, rows); }
-inline Ctl canvas(const QString& n, int x, int y, int w, int h) { return ctl(Kind::Canvas, n, x, y, w, h); }
-inline Ctl pages(const QString& n, int x, int y, int w, int h, int count) { return ctl(Kind::Pages, n, x, y, w, h, QString::number(count)); }
+inline Ctl label(const QString& n, int x, int y, int w, int h, const QString& t = {}) {
+    return ctl(Kind::Label, n, x, y, w, h, t);
+}
+inline Ctl field(const QString& n, int x, int y, int w, int h, const QString& t = {}) {
+    return ctl(Kind::Field, n, x, y, w, h, t);
+}
+inline Ctl area(const QString& n, int x, int y, int w, int h, const QString& t = {}) {
+    return ctl(Kind::Area, n, x, y, w, h, t);
+}
+inline Ctl button(const QString& n, int x, int y, int w, int h, const QString& t = {}) {
+    return ctl(Kind::Button, n, x, y, w, h, t);
+}
+inline Ctl bevel(const QString& n, int x, int y, int w, int h, const QString& t = {}) {
+    return ctl(Kind::Bevel, n, x, y, w, h, t);
+}
+inline Ctl radio(const QString& n, int x, int y, int w, int h, const QString& t = {}) {
+    return ctl(Kind::Radio, n, x, y, w, h, t);
+}
+inline Ctl check(const QString& n, int x, int y, int w, int h, const QString& t = {}) {
+    return ctl(Kind::Check, n, x, y, w, h, t);
+}
+inline Ctl group(const QString& n, int x, int y, int w, int h, const QString& t = {}) {
+    return ctl(Kind::Group, n, x, y, w, h, t);
+}
+inline Ctl popup(const QString& n, int x, int y, int w, int h, const QString& rows = {}) {
+    return ctl(Kind::Popup, n, x, y, w, h, rows);
+}
+inline Ctl list(const QString& n, int x, int y, int w, int h, const QString& rows = {}) {
+    return ctl(Kind::List, n, x, y, w, h, rows);
+}
+inline Ctl canvas(const QString& n, int x, int y, int w, int h) {
+    return ctl(Kind::Canvas, n, x, y, w, h);
+}
+inline Ctl pages(const QString& n, int x, int y, int w, int h, int count) {
+    return ctl(Kind::Pages, n, x, y, w, h, QString::number(count));
+}
 
 // The name of page `index` of page panel `panel`, for Ctl::in().
-inline QString page(const QString& panel, int index) { return panel + QLatin1Char('#') + QString::number(index); }
+inline QString page(const QString& panel, int index) {
+    return panel + QLatin1Char('#') + QString::number(index);
+}
 
 // Builds the controls of a table on the window's content (or under `root`). Controls
 // are created in table order; a container (group box, page) must come before the
@@ -117,19 +195,25 @@ void build(QWidget* root, std::initializer_list<Ctl> table);
 // it is reported (qWarning "kit: no control ...") and a detached stand-in is
 // returned so that a release build never crashes.
 QObject* findObject(const QObject* window, const QString& name);
-template <class T>
-T* find(const QObject* window, const QString& name) {
-    if (auto* found = qobject_cast<T*>(findObject(window, name)))
-        return found;
-    return standIn<T>(window, name);
-}
 // The stand-in for a missing control (reported once per name).
 void reportMissing(const QObject* window, const QString& name, const char* type);
 template <class T>
 T* standIn(const QObject* window, const QString& name) {
     reportMissing(window, name, T::staticMetaObject.className());
-    static T* dummy = new T;  // never shown; lives for the program
+    // Never shown; lives for the program. Abstract types get a concrete one.
+    static T* dummy = [] {
+        if constexpr (!std::is_abstract_v<T>)
+            return new T;
+        else
+            return static_cast<T*>(new QPushButton);
+    }();
     return dummy;
+}
+template <class T>
+T* find(const QObject* window, const QString& name) {
+    if (auto* found = qobject_cast<T*>(findObject(window, name)))
+        return found;
+    return standIn<T>(window, name);
 }
 // Whether a control of that name exists.
 bool exists(const QObject* window, const QString& name);
@@ -151,4 +235,15 @@ void onSolve(const QObject* window, const QString& name, std::function<void()> h
 // Clicks a control from code (a "?" button pressed by Next Formula, a radio button ...).
 void press(const QObject* window, const QString& name);
 
+}  // namespace kit
+
+namespace kit {
+// MouseDown/Enter/Exit on any control (labels, pictures): through an event filter.
+// MouseDown returns true when the press is tracked further.
+void onMouseDown(const QObject* window, const QString& name, std::function<bool(QPoint)> handler);
+void onMouseEnter(const QObject* window, const QString& name, std::function<void()> handler);
+void onMouseExit(const QObject* window, const QString& name, std::function<void()> handler);
+// The font the forms use for a size in points (the form's points are pixels on
+// screen, as the layouts were drawn for 72 dpi).
+QFont formFont(int points, bool bold = false, bool italic = false);
 }  // namespace kit

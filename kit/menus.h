@@ -21,7 +21,7 @@ enum class MenuRole { Plain, About, Preferences, Quit };
 
 class MenuBar : public QObject {
     Q_OBJECT
-public:
+  public:
     // The single instance, made on first use.
     static MenuBar* instance();
 
@@ -54,11 +54,11 @@ public:
     // Translates "Cmd+W" style texts to a Qt key sequence string ("Ctrl+W").
     static QString toQtShortcut(const QString& shortcut);
 
-signals:
+  signals:
     // Emitted for every command choice after dispatch (tests listen).
     void chosen(const QString& name);
 
-private:
+  private:
     explicit MenuBar(QObject* parent = nullptr);
     void aboutToShow();
 

@@ -12,7 +12,7 @@ namespace kit {
 
 class Timer : public QObject {
     Q_OBJECT
-public:
+  public:
     // A named timer owned by `owner` (found again with kit::find<kit::Timer>).
     Timer(QObject* owner, const QString& name, int mode, int periodMs,
           std::function<void()> action = {});
@@ -28,10 +28,10 @@ public:
     // Runs the action as a firing would (tests use it instead of waiting).
     void fire();
 
-signals:
+  signals:
     void fired();
 
-private:
+  private:
     QTimer timer_;
     int mode_ = 0;
     int period_ = 0;

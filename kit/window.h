@@ -15,7 +15,7 @@ namespace kit {
 
 class Window : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // className becomes objectName. withMenuBar: the window carries the shared menu
     // bar (documents and tool windows do, small dialogs don't).
     explicit Window(const QString& className, bool withMenuBar = true);
@@ -43,10 +43,10 @@ public:
     // Brings enabled states of menu items up to date before a menu opens.
     virtual void enableMenuItems() {}
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     QWidget* content_;
     bool formVisible_ = true;
     QHash<QString, std::function<bool()>> menuHandlers_;
@@ -85,8 +85,10 @@ void closeAllWindows();
 #define KIT_CONCAT_INNER(a, b) a##b
 #define KIT_CONCAT(a, b) KIT_CONCAT_INNER(a, b)
 // Registers window class Type under its name, e.g. KIT_REGISTER_WINDOW("mainwindow1", SetOneWindow)
-#define KIT_REGISTER_WINDOW(name, Type)                                                       \
-    namespace {                                                                               \
-    const bool KIT_CONCAT(kitRegistered_, __LINE__) =                                         \
-        ::kit::registerWindow(QStringLiteral(name), [] { return static_cast<::kit::Window*>(new Type); }); \
+#define KIT_REGISTER_WINDOW(name, Type)                                                \
+    namespace {                                                                        \
+    const bool KIT_CONCAT(kitRegistered_,                                              \
+                          __LINE__) = ::kit::registerWindow(QStringLiteral(name), [] { \
+        return static_cast<::kit::Window*>(new Type);                                  \
+    });                                                                                \
     }

@@ -1,1 +1,67 @@
-int main() { return 0; }
+// Development command: renders one window (optionally one page of a page panel) to
+// a PNG file without a display, so that anyone can look at what it shows.
+//   kelvara-render <window-class> <out.png> [--page N] [--panel NAME] [--list]
+
+#include <QApplication>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "kit/window.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never touch the user's own preferences while rendering.
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Kelvara"));
+    QStringList args = app.arguments().mid(1);
+    if (args.contains(QStringLiteral("--list"))) {
+        for (const QString& name : kit::registeredWindows())
+            std::printf("%s\n", qPrintable(name));
+        return 0;
+    }
+    int page = -1;
+    QString panel = QStringLiteral("PagePanel1");
+    QStringList plain;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--page") && i + 1 < args.size())
+            page = args[++i].toInt();
+        else if (args[i] == QLatin1String("--panel") && i + 1 < args.size())
+            panel = args[++i];
+        else
+            plain << args[i];
+    }
+    if (plain.size() != 2) {
+        std::fprintf(stderr,
+                     "usage: kelvara-render <window-class> <out.png> [--page N] [--panel NAME]\n"
+                     "       kelvara-render --list\n");
+        return 2;
+    }
+    kit::Window* w = kit::window(plain[0]);
+    if (!w) {
+        std::fprintf(stderr, "no window class %s (see --list)\n", qPrintable(plain[0]));
+        return 1;
+    }
+    if (page >= 0) {
+        if (auto* s = w->findChild<QStackedWidget*>(panel))
+            s->setCurrentIndex(page);
+        else if (auto* t = w->findChild<QTabWidget*>(panel))
+            t->setCurrentIndex(page);
+        else
+            std::fprintf(stderr, "no page panel %s\n", qPrintable(panel));
+    }
+    w->show();
+    // Let pending timers and layouts settle before grabbing.
+    QTimer::singleShot(300, &app, [&] {
+        const bool ok = w->grab().save(plain[1]);
+        if (!ok)
+            std::fprintf(stderr, "could not write %s\n", qPrintable(plain[1]));
+        app.exit(ok ? 0 : 1);
+    });
+    return QApplication::exec();
+}

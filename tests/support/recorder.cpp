@@ -32,18 +32,23 @@ void installRecorder() {
 QStringList messages() {
     QStringList out;
     for (const auto& r : store())
-        if (r.type == kit::DialogRequest::Type::Message || r.type == kit::DialogRequest::Type::Question)
+        if (r.type == kit::DialogRequest::Type::Message ||
+            r.type == kit::DialogRequest::Type::Question)
             out << r.text;
     return out;
 }
 
-const std::vector<kit::DialogRequest>& requests() { return store(); }
+const std::vector<kit::DialogRequest>& requests() {
+    return store();
+}
 
 void clearRecorded() {
     store().clear();
     answers().clear();
 }
 
-void queueAnswer(const kit::DialogAnswer& answer) { answers().push_back(answer); }
+void queueAnswer(const kit::DialogAnswer& answer) {
+    answers().push_back(answer);
+}
 
 }  // namespace kelvaratest

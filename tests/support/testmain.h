@@ -9,15 +9,15 @@
 
 #include "support/recorder.h"
 
-#define KELVARA_TEST_MAIN(TestObject)                                   \
-    int main(int argc, char** argv) {                                   \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                        \
-        QStandardPaths::setTestModeEnabled(true);                       \
-        QApplication app(argc, argv);                                   \
-        app.setApplicationName(QStringLiteral("Kelvara"));              \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                        \
-        kelvaratest::installRecorder();                                 \
-        TestObject tc;                                                  \
-        QTEST_SET_MAIN_SOURCE_PATH                                      \
-        return QTest::qExec(&tc, argc, argv);                           \
+#define KELVARA_TEST_MAIN(TestObject)                      \
+    int main(int argc, char** argv) {                      \
+        qputenv("QT_QPA_PLATFORM", "offscreen");           \
+        QStandardPaths::setTestModeEnabled(true);          \
+        QApplication app(argc, argv);                      \
+        app.setApplicationName(QStringLiteral("Kelvara")); \
+        app.setAttribute(Qt::AA_Use96Dpi, true);           \
+        kelvaratest::installRecorder();                    \
+        TestObject tc;                                     \
+        QTEST_SET_MAIN_SOURCE_PATH                         \
+        return QTest::qExec(&tc, argc, argv);              \
     }

@@ -1,0 +1,111 @@
+#include "kit/canvas.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "kit/media.h"
+
+namespace kit {
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
+
+void Canvas::setBackdrop(const QPixmap& picture) {
+    backdrop_ = picture;
+    backdropName_.clear();
+    update();
+}
+
+void Canvas::setBackdrop(const QString& pictureName) {
+    backdrop_ = picture(pictureName);
+    backdropName_ = pictureName;
+    update();
+}
+
+void Canvas::clearBackdrop() {
+    backdrop_ = QPixmap();
+    backdropName_.clear();
+    update();
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!backdrop_.isNull())
+        p.drawPixmap(0, 0, backdrop_);
+    if (paint)
+        paint(p);
+}
+
+void Canvas::mousePressEvent(QMouseEvent* e) {
+    tracking_ = mouseDown ? mouseDown(e->position().toPoint()) : false;
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* e) {
+    if (tracking_ && mouseUp)
+        mouseUp(e->position().toPoint());
+    tracking_ = false;
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* e) {
+    if (mouseMove)
+        mouseMove(e->position().toPoint());
+}
+
+void Canvas::enterEvent(QEnterEvent*) {
+    if (mouseEnter)
+        mouseEnter();
+}
+
+void Canvas::leaveEvent(QEvent*) {
+    if (mouseExit)
+        mouseExit();
+}
+
+Shape::Shape(Form form, QWidget* parent) : QWidget(parent), form_(form) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void Shape::setBorderColor(const QColor& c) {
+    border_ = c;
+    update();
+}
+void Shape::setFillColor(const QColor& c) {
+    fill_ = c;
+    update();
+}
+void Shape::setBorderWidth(int w) {
+    borderWidth_ = w;
+    update();
+}
+void Shape::setRising(bool rising) {
+    rising_ = rising;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, form_ != Form::Rect);
+    QPen pen(border_, borderWidth_);
+    p.setPen(borderWidth_ > 0 ? pen : QPen(Qt::NoPen));
+    p.setBrush(fill_);
+    const QRectF r = QRectF(rect()).adjusted(borderWidth_ / 2.0, borderWidth_ / 2.0,
+                                             -borderWidth_ / 2.0, -borderWidth_ / 2.0);
+    switch (form_) {
+        case Form::Rect:
+            p.drawRect(r);
+            break;
+        case Form::Oval:
+            p.drawEllipse(r);
+            break;
+        case Form::Line:
+            if (rising_)
+                p.drawLine(r.bottomLeft(), r.topRight());
+            else
+                p.drawLine(r.topLeft(), r.bottomRight());
+            break;
+    }
+}
+
+}  // namespace kit

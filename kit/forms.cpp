@@ -1,0 +1,382 @@
+#include "kit/forms.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "kit/canvas.h"
+#include "kit/media.h"
+
+namespace kit {
+namespace {
+
+QWidget* resolveParent(QWidget* root, const QString& parentName) {
+    if (parentName.isEmpty())
+        return root;
+    if (auto* w = root->findChild<QWidget*>(parentName))
+        return w;
+    qWarning("kit: no container %s for a control", qPrintable(parentName));
+    return root;
+}
+
+QWidget* create(const Ctl& c, QWidget* parent) {
+    switch (c.kind) {
+        case Kind::Label: {
+            auto* l = new QLabel(c.text, parent);
+            l->setTextFormat(Qt::PlainText);
+            return l;
+        }
+        case Kind::Field: {
+            auto* f = new QLineEdit(c.text, parent);
+            f->setReadOnly(c.readOnly);
+            return f;
+        }
+        case Kind::Area: {
+            auto* a = new QTextEdit(parent);
+            a->setPlainText(c.text);
+            a->setReadOnly(c.readOnly);
+            return a;
+        }
+        case Kind::Button:
+            return new QPushButton(c.text, parent);
+        case Kind::Bevel: {
+            auto* b = new QPushButton(c.text, parent);
+            b->setFlat(true);
+            return b;
+        }
+        case Kind::Radio: {
+            auto* r = new QRadioButton(c.text, parent);
+            r->setAutoExclusive(false);
+            r->setChecked(c.value != 0);
+            return r;
+        }
+        case Kind::Check: {
+            auto* b = new QCheckBox(c.text, parent);
+            b->setChecked(c.value != 0);
+            return b;
+        }
+        case Kind::Group:
+            return new QGroupBox(c.text, parent);
+        case Kind::Popup: {
+            auto* p = new QComboBox(parent);
+            if (!c.text.isEmpty())
+                p->addItems(c.text.split(QLatin1Char('\n')));
+            p->setCurrentIndex(p->count() > 0 ? c.value : -1);
+            return p;
+        }
+        case Kind::List: {
+            auto* l = new QListWidget(parent);
+            if (!c.text.isEmpty())
+                l->addItems(c.text.split(QLatin1Char('\n')));
+            return l;
+        }
+        case Kind::Slider: {
+            auto* s = new QSlider(
+                c.place.width() >= c.place.height() ? Qt::Horizontal : Qt::Vertical, parent);
+            s->setRange(c.minimum, c.maximum);
+            s->setValue(c.value);
+            return s;
+        }
+        case Kind::Canvas:
+            return new Canvas(parent);
+        case Kind::Rect:
+            return new Shape(Shape::Form::Rect, parent);
+        case Kind::Oval:
+            return new Shape(Shape::Form::Oval, parent);
+        case Kind::Line:
+            return new Shape(Shape::Form::Line, parent);
+        case Kind::Separator: {
+            auto* f = new QFrame(parent);
+            f->setFrameShape(c.place.width() >= c.place.height() ? QFrame::HLine : QFrame::VLine);
+            f->setFrameShadow(QFrame::Sunken);
+            return f;
+        }
+        case Kind::Placard: {
+            auto* f = new QFrame(parent);
+            f->setFrameShape(QFrame::StyledPanel);
+            f->setAutoFillBackground(true);
+            return f;
+        }
+        case Kind::Pages: {
+            auto* s = new QStackedWidget(parent);
+            const int count = c.text.toInt();
+            for (int i = 0; i < count; ++i) {
+                auto* p = new QWidget(s);
+                p->setObjectName(page(c.name, i));
+                s->addWidget(p);
+            }
+            return s;
+        }
+        case Kind::Tabs: {
+            auto* t = new QTabWidget(parent);
+            const QStringList captions = c.text.split(QLatin1Char('\n'));
+            for (int i = 0; i < captions.size(); ++i) {
+                auto* p = new QWidget(t);
+                p->setObjectName(page(c.name, i));
+                t->addTab(p, captions[i]);
+            }
+            return t;
+        }
+        case Kind::Progress: {
+            auto* p = new QProgressBar(parent);
+            p->setRange(c.minimum, c.maximum);
+            p->setValue(c.value);
+            return p;
+        }
+    }
+    return new QWidget(parent);
+}
+
+void applyLook(const Ctl& c, QWidget* w) {
+    w->setFont(formFont(c.fontSize, c.bold, c.italic));
+    if (!c.fontFamily.isEmpty()) {
+        QFont f = w->font();
+        f.setFamily(c.fontFamily);
+        w->setFont(f);
+    }
+    if (c.fg.isValid() || c.bg.isValid()) {
+        QPalette pal = w->palette();
+        if (c.fg.isValid()) {
+            pal.setColor(QPalette::WindowText, c.fg);
+            pal.setColor(QPalette::Text, c.fg);
+            pal.setColor(QPalette::ButtonText, c.fg);
+        }
+        if (c.bg.isValid()) {
+            pal.setColor(QPalette::Base, c.bg);
+            pal.setColor(QPalette::Window, c.bg);
+            pal.setColor(QPalette::Button, c.bg);
+            if (c.kind == Kind::Label || c.kind == Kind::Placard)
+                w->setAutoFillBackground(true);
+        }
+        w->setPalette(pal);
+        if (auto* shape = qobject_cast<Shape*>(w)) {
+            if (c.bg.isValid())
+                shape->setFillColor(c.bg);
+            if (c.fg.isValid())
+                shape->setBorderColor(c.fg);
+        }
+    }
+    if (!c.help.isEmpty())
+        w->setToolTip(c.help);
+    if (c.align != 0) {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setAlignment(Qt::Alignment(c.align));
+        else if (auto* f = qobject_cast<QLineEdit*>(w))
+            f->setAlignment(Qt::Alignment(c.align));
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        // Labels drawn taller than two lines wrap their text.
+        l->setWordWrap(c.place.height() >= 2 * QFontMetrics(l->font()).lineSpacing());
+        if (!c.picture.isEmpty())
+            l->setPixmap(picture(c.picture));
+    }
+    if (!c.picture.isEmpty()) {
+        if (auto* canvas = qobject_cast<Canvas*>(w))
+            canvas->setBackdrop(c.picture);
+        else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            b->setIcon(QIcon(picture(c.picture)));
+            b->setIconSize(c.place.size());
+        }
+    }
+    w->setEnabled(c.enabled);
+    w->setVisible(c.visible);
+}
+
+class MouseFilter : public QObject {
+  public:
+    MouseFilter(QWidget* target) : QObject(target) { target->installEventFilter(this); }
+    std::function<bool(QPoint)> down;
+    std::function<void()> enter;
+    std::function<void()> exit;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::MouseButtonPress:
+                if (down)
+                    return down(static_cast<QMouseEvent*>(e)->position().toPoint());
+                break;
+            case QEvent::Enter:
+                if (enter)
+                    enter();
+                break;
+            case QEvent::Leave:
+                if (exit)
+                    exit();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+};
+
+MouseFilter* mouseFilter(const QObject* window, const QString& name) {
+    QWidget* w = find<QWidget>(window, name);
+    auto* f = w->findChild<MouseFilter*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!f) {
+        f = new MouseFilter(w);
+        w->setAttribute(Qt::WA_Hover, true);
+    }
+    return f;
+}
+
+}  // namespace
+
+QFont formFont(int points, bool bold, bool italic) {
+    QFont f = QApplication::font();
+    f.setPixelSize(points > 0 ? points : 12);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+void build(QWidget* root, std::span<const Ctl> table) {
+    for (const Ctl& c : table) {
+        QWidget* parent = resolveParent(root, c.parent);
+        QWidget* w = create(c, parent);
+        w->setObjectName(c.name);
+        const QPoint origin = parent == root ? QPoint(0, 0) : parent->mapTo(root, QPoint(0, 0));
+        w->setGeometry(c.place.translated(-origin));
+        applyLook(c, w);
+        if (c.kind == Kind::Group)
+            w->lower();
+    }
+}
+
+void build(QWidget* root, std::initializer_list<Ctl> table) {
+    build(root, std::span<const Ctl>(table.begin(), table.size()));
+}
+
+QObject* findObject(const QObject* window, const QString& name) {
+    if (!window)
+        return nullptr;
+    return window->findChild<QObject*>(name);
+}
+
+void reportMissing(const QObject* window, const QString& name, const char* type) {
+    static QSet<QString> reported;
+    const QString key =
+        (window ? window->objectName() : QStringLiteral("?")) + QLatin1Char('/') + name;
+    if (reported.contains(key))
+        return;
+    reported.insert(key);
+    qWarning("kit: no control %s of type %s", qPrintable(key), type);
+}
+
+bool exists(const QObject* window, const QString& name) {
+    return findObject(window, name) != nullptr;
+}
+
+QString text(const QObject* window, const QString& name) {
+    QObject* o = findObject(window, name);
+    if (auto* f = qobject_cast<QLineEdit*>(o))
+        return f->text();
+    if (auto* a = qobject_cast<QTextEdit*>(o))
+        return a->toPlainText();
+    if (auto* l = qobject_cast<QLabel*>(o))
+        return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(o))
+        return b->text();
+    if (auto* p = qobject_cast<QComboBox*>(o))
+        return p->currentText();
+    if (auto* g = qobject_cast<QGroupBox*>(o))
+        return g->title();
+    if (!o)
+        reportMissing(window, name, "text control");
+    return {};
+}
+
+void setText(const QObject* window, const QString& name, const QString& value) {
+    QObject* o = findObject(window, name);
+    if (auto* f = qobject_cast<QLineEdit*>(o))
+        f->setText(value);
+    else if (auto* a = qobject_cast<QTextEdit*>(o))
+        a->setPlainText(value);
+    else if (auto* l = qobject_cast<QLabel*>(o))
+        l->setText(value);
+    else if (auto* b = qobject_cast<QAbstractButton*>(o))
+        b->setText(value);
+    else if (auto* g = qobject_cast<QGroupBox*>(o))
+        g->setTitle(value);
+    else if (auto* p = qobject_cast<QComboBox*>(o))
+        p->setCurrentText(value);
+    else
+        reportMissing(window, name, "text control");
+}
+
+void onAction(const QObject* window, const QString& name, std::function<void()> handler) {
+    auto* b = find<QAbstractButton>(window, name);
+    QObject::connect(b, &QAbstractButton::clicked, b, [h = std::move(handler)] { h(); });
+}
+
+void onTextChange(const QObject* window, const QString& name, std::function<void()> handler) {
+    QObject* o = findObject(window, name);
+    if (auto* f = qobject_cast<QLineEdit*>(o))
+        QObject::connect(f, &QLineEdit::textChanged, f, [h = std::move(handler)] { h(); });
+    else if (auto* a = qobject_cast<QTextEdit*>(o))
+        QObject::connect(a, &QTextEdit::textChanged, a, [h = std::move(handler)] { h(); });
+    else
+        reportMissing(window, name, "QLineEdit");
+}
+
+void onChange(const QObject* window, const QString& name, std::function<void()> handler) {
+    QObject* o = findObject(window, name);
+    if (auto* p = qobject_cast<QComboBox*>(o))
+        QObject::connect(p, &QComboBox::currentIndexChanged, p, [h = std::move(handler)] { h(); });
+    else if (auto* s = qobject_cast<QStackedWidget*>(o))
+        QObject::connect(s, &QStackedWidget::currentChanged, s, [h = std::move(handler)] { h(); });
+    else if (auto* t = qobject_cast<QTabWidget*>(o))
+        QObject::connect(t, &QTabWidget::currentChanged, t, [h = std::move(handler)] { h(); });
+    else if (auto* l = qobject_cast<QListWidget*>(o))
+        QObject::connect(l, &QListWidget::currentRowChanged, l, [h = std::move(handler)] { h(); });
+    else if (auto* sl = qobject_cast<QSlider*>(o))
+        QObject::connect(sl, &QSlider::valueChanged, sl, [h = std::move(handler)] { h(); });
+    else
+        reportMissing(window, name, "QComboBox");
+}
+
+void onSolve(const QObject* window, const QString& name, std::function<void()> handler) {
+    auto* b = find<QAbstractButton>(window, name);
+    QPointer<QAbstractButton> guard(b);
+    QObject::connect(b, &QAbstractButton::clicked, b, [guard, h = std::move(handler)] {
+        h();
+        if (guard)
+            guard->setChecked(false);
+    });
+}
+
+void press(const QObject* window, const QString& name) {
+    find<QAbstractButton>(window, name)->click();
+}
+
+void onMouseDown(const QObject* window, const QString& name, std::function<bool(QPoint)> handler) {
+    mouseFilter(window, name)->down = std::move(handler);
+}
+
+void onMouseEnter(const QObject* window, const QString& name, std::function<void()> handler) {
+    mouseFilter(window, name)->enter = std::move(handler);
+}
+
+void onMouseExit(const QObject* window, const QString& name, std::function<void()> handler) {
+    mouseFilter(window, name)->exit = std::move(handler);
+}
+
+}  // namespace kit

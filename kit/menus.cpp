@@ -1,0 +1,265 @@
+#include "kit/menus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTextEdit>
+
+#include "kit/window.h"
+
+namespace kit {
+namespace {
+
+struct Handlers {
+    QHash<QString, std::function<bool()>> app;
+    QHash<QString, std::function<bool()>> framework;
+    QStringList appOrder;
+    std::function<void()> appEnabler;
+    QPointer<QWidget> frontOverride;
+};
+
+Handlers& handlers() {
+    static Handlers h;
+    return h;
+}
+
+}  // namespace
+
+MenuBar* MenuBar::instance() {
+    static MenuBar* bar = new MenuBar(qApp);
+    return bar;
+}
+
+MenuBar::MenuBar(QObject* parent) : QObject(parent) {
+    setObjectName(QStringLiteral("Menu"));
+}
+
+QMenu* MenuBar::addMenu(const QString& name, const QString& title) {
+    auto* m = new QMenu(title);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    connect(m, &QMenu::aboutToShow, this, &MenuBar::aboutToShow);
+    connect(this, &QObject::destroyed, m, &QObject::deleteLater);
+    top_ << m;
+    menus_.insert(name, m);
+    items_.insert(name, m->menuAction());
+    order_ << name;
+    return m;
+}
+
+QMenu* MenuBar::addSubmenu(const QString& parent, const QString& name, const QString& title) {
+    QMenu* p = menus_.value(parent);
+    if (!p) {
+        qWarning("kit: no menu %s", qPrintable(parent));
+        return nullptr;
+    }
+    QMenu* m = p->addMenu(title);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    connect(m, &QMenu::aboutToShow, this, &MenuBar::aboutToShow);
+    menus_.insert(name, m);
+    items_.insert(name, m->menuAction());
+    order_ << name;
+    return m;
+}
+
+QAction* MenuBar::addItem(const QString& parent, const QString& name, const QString& caption,
+                          const QString& shortcut, bool autoEnable, MenuRole role) {
+    QMenu* p = menus_.value(parent);
+    if (!p) {
+        qWarning("kit: no menu %s", qPrintable(parent));
+        return nullptr;
+    }
+    QAction* a = caption == QLatin1String("-") ? p->addSeparator() : p->addAction(caption);
+    a->setObjectName(name);
+    if (!shortcut.isEmpty())
+        a->setShortcut(QKeySequence(toQtShortcut(shortcut)));
+    switch (role) {
+        case MenuRole::About:
+            a->setMenuRole(QAction::AboutRole);
+            break;
+        case MenuRole::Preferences:
+            a->setMenuRole(QAction::PreferencesRole);
+            break;
+        case MenuRole::Quit:
+            a->setMenuRole(QAction::QuitRole);
+            break;
+        case MenuRole::Plain:
+            a->setMenuRole(QAction::NoRole);
+            break;
+    }
+    if (!a->isSeparator())
+        connect(a, &QAction::triggered, this, [this, name] {
+            dispatchMenu(name);
+            emit chosen(name);
+        });
+    items_.insert(name, a);
+    autoEnable_.insert(name, autoEnable);
+    roles_.insert(name, role);
+    shortcuts_.insert(name, shortcut);
+    order_ << name;
+    return a;
+}
+
+QAction* MenuBar::item(const QString& name) const {
+    return items_.value(name);
+}
+QMenu* MenuBar::menu(const QString& name) const {
+    return menus_.value(name);
+}
+
+void MenuBar::attach(QMainWindow* window) {
+    QMenuBar* bar = window->menuBar();
+    for (QMenu* m : top_)
+        bar->addMenu(m);
+}
+
+void MenuBar::clear() {
+    for (QMenu* m : top_)
+        delete m;
+    top_.clear();
+    menus_.clear();
+    items_.clear();
+    autoEnable_.clear();
+    roles_.clear();
+    shortcuts_.clear();
+    order_.clear();
+}
+
+QString MenuBar::toQtShortcut(const QString& shortcut) {
+    QString s = shortcut;
+    s.replace(QLatin1String("Cmd+Option+"), QLatin1String("Ctrl+Alt+"));
+    s.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"));
+    return s;
+}
+
+void MenuBar::aboutToShow() {
+    updateMenuEnabling();
+}
+
+void bindAppMenu(const QString& item, std::function<bool()> handler) {
+    auto& h = handlers();
+    if (!h.app.contains(item))
+        h.appOrder << item;
+    h.app.insert(item, std::move(handler));
+}
+
+bool hasAppMenuHandler(const QString& item) {
+    return handlers().app.contains(item);
+}
+QStringList appMenuBindings() {
+    return handlers().appOrder;
+}
+
+void clearAppMenuHandlers() {
+    auto& h = handlers();
+    h.app.clear();
+    h.appOrder.clear();
+    h.appEnabler = nullptr;
+}
+
+void setAppMenuEnabler(std::function<void()> enabler) {
+    handlers().appEnabler = std::move(enabler);
+}
+
+void bindFrameworkMenu(const QString& item, std::function<bool()> handler) {
+    handlers().framework.insert(item, std::move(handler));
+}
+
+QWidget* frontWindow() {
+    auto& h = handlers();
+    if (h.frontOverride)
+        return h.frontOverride;
+    if (QWidget* w = QApplication::activeWindow())
+        return w;
+    return nullptr;
+}
+
+void setFrontWindowOverride(QWidget* window) {
+    handlers().frontOverride = window;
+}
+
+bool dispatchMenu(const QString& item) {
+    if (auto* w = qobject_cast<Window*>(frontWindow())) {
+        if (w->hasMenuHandler(item) && w->runMenuHandler(item))
+            return true;
+    }
+    auto& h = handlers();
+    if (auto it = h.app.find(item); it != h.app.end()) {
+        auto handler = it.value();
+        if (handler())
+            return true;
+    }
+    if (auto it = h.framework.find(item); it != h.framework.end()) {
+        auto handler = it.value();
+        return handler();
+    }
+    return false;
+}
+
+void updateMenuEnabling() {
+    MenuBar* bar = MenuBar::instance();
+    auto* front = qobject_cast<Window*>(frontWindow());
+    auto& h = handlers();
+    for (const QString& name : bar->itemNames()) {
+        QAction* a = bar->item(name);
+        if (!a || bar->menu(name))
+            continue;  // menus and submenus stay enabled
+        const bool on = bar->autoEnable(name) || h.framework.contains(name) ||
+                        (front && front->hasMenuHandler(name));
+        a->setEnabled(on);
+    }
+    if (h.appEnabler)
+        h.appEnabler();
+    if (front)
+        front->enableMenuItems();
+}
+
+void enableMenuItem(const QString& name, bool enabled) {
+    if (QAction* a = MenuBar::instance()->item(name))
+        a->setEnabled(enabled);
+}
+
+void bindStandardFrameworkItems() {
+    auto focusEdit = []() -> QObject* {
+        QWidget* f = QApplication::focusWidget();
+        if (qobject_cast<QLineEdit*>(f) || qobject_cast<QTextEdit*>(f))
+            return f;
+        return nullptr;
+    };
+    auto edit = [focusEdit](auto lineOp, auto textOp) {
+        return [focusEdit, lineOp, textOp]() -> bool {
+            QObject* o = focusEdit();
+            if (auto* l = qobject_cast<QLineEdit*>(o))
+                (l->*lineOp)();
+            else if (auto* t = qobject_cast<QTextEdit*>(o))
+                (t->*textOp)();
+            return o != nullptr;
+        };
+    };
+    bindFrameworkMenu(QStringLiteral("EditUndo"), edit(&QLineEdit::undo, &QTextEdit::undo));
+    bindFrameworkMenu(QStringLiteral("EditCut"), edit(&QLineEdit::cut, &QTextEdit::cut));
+    bindFrameworkMenu(QStringLiteral("EditCopy"), edit(&QLineEdit::copy, &QTextEdit::copy));
+    bindFrameworkMenu(QStringLiteral("EditPaste"), edit(&QLineEdit::paste, &QTextEdit::paste));
+    bindFrameworkMenu(QStringLiteral("EditClear"), [focusEdit]() -> bool {
+        QObject* o = focusEdit();
+        if (auto* l = qobject_cast<QLineEdit*>(o))
+            l->del();
+        else if (auto* t = qobject_cast<QTextEdit*>(o))
+            t->textCursor().removeSelectedText();
+        return o != nullptr;
+    });
+    const QStringList names = MenuBar::instance()->itemNames();
+    for (const QString& name : names)
+        if (MenuBar::instance()->role(name) == MenuRole::Quit)
+            bindFrameworkMenu(name, [] {
+                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+                return true;
+            });
+}
+
+}  // namespace kit

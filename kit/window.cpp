@@ -1,0 +1,133 @@
+#include "kit/window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+
+#include <map>
+
+#include "kit/menus.h"
+
+namespace kit {
+namespace {
+
+struct Registry {
+    QHash<QString, WindowFactory> factories;
+    QHash<QString, QPointer<Window>> instances;
+};
+
+Registry& registry() {
+    static Registry r;  // function-local: static initialisers register into it
+    return r;
+}
+
+}  // namespace
+
+Window::Window(const QString& className, bool withMenuBar) : content_(new QWidget(this)) {
+    setObjectName(className);
+    setAttribute(Qt::WA_DeleteOnClose, true);
+    content_->setObjectName(className + QStringLiteral("#content"));
+    setCentralWidget(content_);
+    if (withMenuBar)
+        MenuBar::instance()->attach(this);
+}
+
+Window::~Window() {
+    auto& instances = registry().instances;
+    auto it = instances.find(objectName());
+    if (it != instances.end() && (it->isNull() || it->data() == this))
+        instances.erase(it);
+}
+
+void Window::setFormSize(int width, int height, bool resizable) {
+    content_->setMinimumSize(resizable ? QSize(0, 0) : QSize(width, height));
+    if (!resizable)
+        content_->setFixedSize(width, height);
+    const int bar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    resize(width, height + bar);
+    if (!resizable)
+        setFixedSize(width, height + bar);
+}
+
+void Window::bindMenu(const QString& item, std::function<bool()> handler) {
+    menuHandlers_.insert(item, std::move(handler));
+}
+
+bool Window::runMenuHandler(const QString& item) {
+    auto it = menuHandlers_.find(item);
+    if (it == menuHandlers_.end())
+        return false;
+    auto handler = it.value();  // the handler may close (and destroy) this window
+    return handler();
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) {
+        // Forget the instance at once: the next reference builds a new one even
+        // before this one is deleted.
+        auto& instances = registry().instances;
+        auto it = instances.find(objectName());
+        if (it != instances.end() && it->data() == this)
+            instances.erase(it);
+    }
+}
+
+bool registerWindow(const QString& className, WindowFactory factory) {
+    registry().factories.insert(className, std::move(factory));
+    return true;
+}
+
+bool isRegistered(const QString& className) {
+    return registry().factories.contains(className);
+}
+
+QStringList registeredWindows() {
+    QStringList names = registry().factories.keys();
+    names.sort();
+    return names;
+}
+
+Window* existing(const QString& className) {
+    auto& instances = registry().instances;
+    auto it = instances.find(className);
+    if (it == instances.end())
+        return nullptr;
+    return it->data();
+}
+
+Window* window(const QString& className) {
+    if (Window* w = existing(className))
+        return w;
+    auto& r = registry();
+    auto f = r.factories.find(className);
+    if (f == r.factories.end())
+        return nullptr;
+    Window* w = f.value()();
+    w->setObjectName(className);
+    // Stored before Open runs, so references made from inside Open (or from
+    // windows that Open creates) reach this instance instead of building another.
+    r.instances.insert(className, w);
+    if (w->formVisible())
+        w->show();
+    w->open();
+    return existing(className);  // Open may have closed it
+}
+
+QList<Window*> existingWindows() {
+    QList<Window*> out;
+    for (const auto& p : registry().instances)
+        if (p)
+            out << p.data();
+    return out;
+}
+
+void closeAllWindows() {
+    auto& instances = registry().instances;
+    const auto all = instances.values();
+    instances.clear();
+    for (const auto& p : all)
+        delete p.data();
+}
+
+}  // namespace kit

@@ -1,0 +1,133 @@
+// The form builder: places in window coordinates whatever the container, names,
+// looks, lookup by name, and the solve-for button behaviour.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+#include "kit/forms.h"
+#include "support/testmain.h"
+
+class TestForms : public QObject {
+    Q_OBJECT
+    QWidget* root = nullptr;
+
+  private slots:
+    void init() {
+        root = new QWidget;
+        root->setObjectName("formwin");
+        root->resize(600, 400);
+        kit::build(root, {
+                             kit::pages("PagePanel1", 100, 40, 400, 300, 3),
+                             kit::group("GroupBox2", 116, 51, 200, 192, "Finding Distance")
+                                 .in(kit::page("PagePanel1", 1))
+                                 .size(12),
+                             kit::radio("RadioButton14", 126, 84, 56, 20, "Vi:")
+                                 .tip("Initial Velocity")
+                                 .size(11)
+                                 .in("GroupBox2"),
+                             kit::field("Field5", 193, 82, 80, 22).in(kit::page("PagePanel1", 1)),
+                             kit::field("static2", 193, 170, 80, 22)
+                                 .background(QColor("#e5e5e5"))
+                                 .boldFont()
+                                 .tip("This is the formula's result field")
+                                 .in(kit::page("PagePanel1", 1)),
+                             kit::label("StaticText10", 520, 85, 29, 20, "m/s"),
+                             kit::popup("PopupMenu33", 10, 10, 140, 16, "Select\nPeriod\nSpeed"),
+                             kit::check("CheckBox1", 10, 30, 100, 20, "Allow").checked(),
+                             kit::field("hiddenfield", 540, 422, 23, 21).hidden(),
+                         });
+    }
+    void cleanup() { delete root; }
+
+    void placesAreWindowCoordinates() {
+        auto* field = kit::find<QLineEdit>(root, "Field5");
+        QCOMPARE(field->mapTo(root, QPoint(0, 0)), QPoint(193, 82));
+        auto* radio = kit::find<QRadioButton>(root, "RadioButton14");
+        QCOMPARE(radio->parentWidget()->objectName(), QString("GroupBox2"));
+        QCOMPARE(radio->mapTo(root, QPoint(0, 0)), QPoint(126, 84));
+        QCOMPARE(radio->size(), QSize(56, 20));
+    }
+
+    void textsLooksAndStates() {
+        QCOMPARE(kit::text(root, "GroupBox2"), QString("Finding Distance"));
+        QCOMPARE(kit::find<QRadioButton>(root, "RadioButton14")->toolTip(),
+                 QString("Initial Velocity"));
+        QCOMPARE(kit::find<QRadioButton>(root, "RadioButton14")->font().pixelSize(), 11);
+        auto* result = kit::find<QLineEdit>(root, "static2");
+        QVERIFY(result->font().bold());
+        QCOMPARE(result->palette().color(QPalette::Base), QColor("#e5e5e5"));
+        QCOMPARE(kit::text(root, "PopupMenu33"), QString("Select"));
+        QCOMPARE(kit::find<QComboBox>(root, "PopupMenu33")->count(), 3);
+        QVERIFY(kit::find<QCheckBox>(root, "CheckBox1")->isChecked());
+        QVERIFY(kit::find<QLineEdit>(root, "hiddenfield")->isHidden());
+        QVERIFY(!kit::find<QRadioButton>(root, "RadioButton14")->autoExclusive());
+    }
+
+    void groupBoxesStayBehindTheirRows() {
+        auto* page = root->findChild<QWidget*>(kit::page("PagePanel1", 1));
+        QVERIFY(page);
+        QCOMPARE(page->children().first(),
+                 static_cast<QObject*>(kit::find<QGroupBox>(root, "GroupBox2")));
+    }
+
+    void solveForButtonRunsAndUnselects() {
+        int runs = 0;
+        kit::onSolve(root, "RadioButton14", [&] {
+            ++runs;
+            QVERIFY(kit::find<QRadioButton>(root, "RadioButton14")->isChecked());
+            kit::setText(root, "Field5", "2");
+        });
+        kit::press(root, "RadioButton14");
+        QCOMPARE(runs, 1);
+        QVERIFY(!kit::find<QRadioButton>(root, "RadioButton14")->isChecked());
+        QCOMPARE(kit::text(root, "Field5"), QString("2"));
+        kit::press(root, "RadioButton14");
+        QCOMPARE(runs, 2);
+    }
+
+    void textChangeFiresOnWritesFromCode() {
+        int changes = 0;
+        kit::onTextChange(root, "Field5", [&] { ++changes; });
+        kit::setText(root, "Field5", "abc");
+        QCOMPARE(changes, 1);
+    }
+
+    void popupChange() {
+        int changes = 0;
+        kit::onChange(root, "PopupMenu33", [&] { ++changes; });
+        kit::find<QComboBox>(root, "PopupMenu33")->setCurrentIndex(2);
+        QCOMPARE(changes, 1);
+        QCOMPARE(kit::text(root, "PopupMenu33"), QString("Speed"));
+    }
+
+    void missingNameIsReportedNotACrash() {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("kit: no control formwin/NoSuchField"));
+        auto* stand = kit::find<QLineEdit>(root, "NoSuchField");
+        QVERIFY(stand);
+        stand->setText("harmless");
+        QVERIFY(!kit::exists(root, "NoSuchField"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("kit: no control formwin/NoSuchButton"));
+        kit::press(root, "NoSuchButton");
+    }
+
+    void mouseDownOnALabel() {
+        QPoint at;
+        kit::onMouseDown(root, "StaticText10", [&](QPoint p) {
+            at = p;
+            return false;
+        });
+        QTest::mouseClick(kit::find<QLabel>(root, "StaticText10"), Qt::LeftButton, {},
+                          QPoint(5, 6));
+        QCOMPARE(at, QPoint(5, 6));
+    }
+};
+
+KELVARA_TEST_MAIN(TestForms)
+#include "tst_forms.moc"
