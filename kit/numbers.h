@@ -22,7 +22,8 @@ double val(const QString& text);
 // ("1.5e+16", "2.5e-7") below 1e-4 or from 1e15 up. INF, -INF and NAN(000) for
 // non-finite values.
 QString str(double v);
-// The same for a single-precision value: at most 7 significant digits.
+// The same for a single-precision value: at most 7 significant digits (integral
+// values below 1e15 are still written as all their digits).
 QString strSingle(float v);
 
 // Text of a value under a format mask ("-#.0##", "#.##e+", "0.00", "####" ...).
