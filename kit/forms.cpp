@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -238,6 +239,53 @@ MouseFilter* mouseFilter(const QObject* window, const QString& name) {
     return f;
 }
 
+// A tab panel lays its pages out only when it is first shown (under its tab bar),
+// after the form has placed their controls. This keeps those controls at their
+// window coordinates: when the pages move, their controls move back by as much.
+class TabPageKeeper : public QObject {
+  public:
+    TabPageKeeper(QWidget* stack, QWidget* root) : QObject(stack), root_(root) {
+        stack->installEventFilter(this);
+    }
+
+    static void track(QWidget* page, QWidget* root) {
+        QWidget* stack = page->parentWidget();
+        if (!stack || !qobject_cast<QTabWidget*>(stack->parentWidget()))
+            return;
+        if (!stack->property(kKept).toBool()) {
+            stack->setProperty(kKept, true);
+            new TabPageKeeper(stack, root);
+        }
+        if (!page->property(kOrigin).isValid())
+            page->setProperty(kOrigin, page->mapTo(root, QPoint(0, 0)));
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Move && e->type() != QEvent::Resize)
+            return false;
+        auto* stack = static_cast<QWidget*>(watched);
+        for (QWidget* page : stack->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QVariant was = page->property(kOrigin);
+            if (!was.isValid() || !root_)
+                continue;
+            const QPoint now = page->mapTo(root_, QPoint(0, 0));
+            const QPoint shift = was.toPoint() - now;
+            if (shift.isNull())
+                continue;
+            for (QWidget* c : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                c->move(c->pos() + shift);
+            page->setProperty(kOrigin, now);
+        }
+        return false;
+    }
+
+  private:
+    static constexpr const char* kOrigin = "kitFormOrigin";
+    static constexpr const char* kKept = "kitFormPagesKept";
+    QPointer<QWidget> root_;
+};
+
 }  // namespace
 
 QFont formFont(int points, bool bold, bool italic) {
@@ -253,6 +301,8 @@ void build(QWidget* root, std::span<const Ctl> table) {
         QWidget* parent = resolveParent(root, c.parent);
         QWidget* w = create(c, parent);
         w->setObjectName(c.name);
+        if (parent != root)
+            TabPageKeeper::track(parent, root);
         const QPoint origin = parent == root ? QPoint(0, 0) : parent->mapTo(root, QPoint(0, 0));
         w->setGeometry(c.place.translated(-origin));
         applyLook(c, w);
