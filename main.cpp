@@ -1,6 +1,6 @@
-#include <QApplication>
+#include "app/app.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return QApplication::exec();
+    app::App application(argc, argv);
+    return app::App::exec();
 }
