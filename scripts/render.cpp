@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+#include "app/app.h"
+#include "app/startwindow.h"
 #include "kit/window.h"
 
 int main(int argc, char** argv) {
@@ -41,6 +43,12 @@ int main(int argc, char** argv) {
                      "usage: kelvara-render <window-class> <out.png> [--page N] [--panel NAME]\n"
                      "       kelvara-render --list\n");
         return 2;
+    }
+    // Every other window is rendered as it looks in the program: after start-up
+    // (menu bar, options loaded, main windows made), with the start window gone.
+    if (plain[0] != QLatin1String("splashscreen") && kit::isRegistered(plain[0])) {
+        app::startup();
+        app::finishStartWindow();
     }
     kit::Window* w = kit::window(plain[0]);
     if (!w) {
