@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include <QGuiApplication>
 #include <QStackedWidget>
 
 #include <functional>
@@ -170,7 +171,10 @@ void enableMenuItems() {
 void showWindow(const QString& name) {
     if (kit::Window* w = kit::window(name)) {
         w->show();
-        w->raise();
+        // Platforms without window stacking (offscreen) would only warn.
+        static const bool stacking = QGuiApplication::platformName() != QLatin1String("offscreen");
+        if (stacking)
+            w->raise();
         w->activateWindow();
     }
 }

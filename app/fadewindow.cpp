@@ -27,7 +27,8 @@ FadeWindow::FadeWindow(const QString& className, bool withMenuBar)
 
 void FadeWindow::showFaded() {
     show();
-    raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
     activateWindow();
     fadeIn();
 }

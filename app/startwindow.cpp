@@ -40,7 +40,6 @@ void StartWindow::open() {
     for (const char* name : {"mainwindow2", "mainwindow3"}) {
         if (kit::Window* w = kit::window(QLatin1String(name))) {
             w->show();
-            w->raise();
             w->hide();
         }
     }

@@ -1,0 +1,177 @@
+// Start-up as the program runs it: the preferences file read into the options
+// (missing, empty, full, short, long, damaged), the main windows made, the start
+// window faded out and hidden by its timer, which then stops.
+
+#include <QAbstractButton>
+#include <QFileInfo>
+
+#include "app/commands.h"
+#include "app/menubar.h"
+#include "app/startwindow.h"
+#include "kit/menus.h"
+#include "kit/settings.h"
+#include "kit/timer.h"
+#include "standins.h"
+#include "support/appfixture.h"
+#include "support/testmain.h"
+
+using namespace kelvaratest;
+
+namespace {
+
+const char* const kOptions[] = {"checknone", "checkten",  "checkhundreds", "checkthousands",
+                                "CheckBox2", "CheckBox1", "allowsounds"};
+
+// The seven options as "0"/"1" characters in file order, read from the controls
+// as every part reads them (the first reference makes the window).
+QString optionsShown() {
+    kit::Window* prefs = kit::window("preferences");
+    if (!prefs)
+        return QStringLiteral("no preferences window");
+    QString out;
+    for (const char* name : kOptions)
+        out += kit::find<QAbstractButton>(prefs, name)->isChecked() ? '1' : '0';
+    return out;
+}
+
+}  // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        // A real Set One may check for a new version; keep it on a closed local port.
+        kit::overrideSetting("address/versionserver", "http://127.0.0.1:9");
+        apptest::registerMainStandIns();
+    }
+    void cleanup() {
+        apptest::onOpen() = nullptr;
+        stopApp();
+    }
+
+    void firstStartCreatesAnEmptyFile() {
+        removePreferencesFile();
+        startApp();
+        QVERIFY(QFileInfo(preferencesFile()).isFile());
+        QCOMPARE(readPreferencesFile(), QByteArray());
+        // The form's defaults: thousandths, version checking on, the rest off.
+        QCOMPARE(optionsShown(), QString("0001010"));
+    }
+
+    void fileIsReadIntoTheOptions_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("options");
+        QTest::newRow("empty") << QByteArray() << "0001000";
+        QTest::newRow("hundredths, checking and sounds")
+            << QByteArray("\0\0\1\0\0\1\1", 7) << "0010011";
+        QTest::newRow("no rounding, the rest on") << QByteArray("\0\0\0\0\1\1\1", 7) << "0001111";
+        QTest::newRow("none selected") << QByteArray("\1\0\0\0\0\0\0", 7) << "1000000";
+        QTest::newRow("short, two values") << QByteArray("\0\1", 2) << "0100000";
+        QTest::newRow("short, five values") << QByteArray("\0\0\0\0\1", 5) << "0001100";
+        QTest::newRow("longer than seven") << QByteArray("\0\0\0\1\0\0\0\1\1\1", 10) << "0001000";
+        QTest::newRow("two rounding values: the last wins")
+            << QByteArray("\1\0\1\0\0\1\0", 7) << "0010010";
+        QTest::newRow("damaged bytes") << QByteArray("7\xff\0\0\x80\0\2", 7) << "0100101";
+    }
+    void fileIsReadIntoTheOptions() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, options);
+        writePreferencesFile(file);
+        startApp();
+        QCOMPARE(optionsShown(), options);
+        // Nothing is written at start-up (nor at quit).
+        QCOMPARE(readPreferencesFile(), file);
+    }
+
+    void optionsAreInPlaceBeforeSetOneOpens() {
+        if (!apptest::registerMainStandIns())
+            QSKIP("the real Set One window reads the options itself");
+        writePreferencesFile(QByteArray("\0\1\0\0\0\0\1", 7));
+        QString seen;
+        apptest::onOpen() = [&seen](kit::Window* w) {
+            if (w->objectName() == "mainwindow1")
+                seen = optionsShown();
+        };
+        startApp();
+        QCOMPARE(seen, QString("0100001"));
+    }
+
+    void mainWindowsAfterStartUp() {
+        apptest::opens().clear();
+        writePreferencesFile(QByteArray());
+        startApp();
+        kit::Window* one = kit::existing("mainwindow1");
+        kit::Window* two = kit::existing("mainwindow2");
+        kit::Window* three = kit::existing("mainwindow3");
+        QVERIFY(one && two && three);
+        QVERIFY(one->isVisible());
+        QVERIFY(!two->isVisible());
+        QVERIFY(!three->isVisible());
+        QVERIFY(kit::existing("preferences"));
+        QVERIFY(!kit::existing("preferences")->isVisible());
+        if (apptest::registerMainStandIns()) {
+            QCOMPARE(apptest::opens().value("mainwindow1"), 1);
+            QCOMPARE(apptest::opens().value("mainwindow2"), 1);
+            QCOMPARE(apptest::opens().value("mainwindow3"), 1);
+        }
+        // Showing Set Two later neither makes it again nor opens it again.
+        kit::dispatchMenu("GotoSemester2");
+        QCOMPARE(kit::existing("mainwindow2"), two);
+        if (apptest::registerMainStandIns())
+            QCOMPARE(apptest::opens().value("mainwindow2"), 1);
+    }
+
+    void startWindowFadesAndItsTimerHidesItOnce() {
+        startAppKeepingStartWindow();
+        auto* start = kit::existing<app::StartWindow>("splashscreen");
+        QVERIFY(start);
+        QVERIFY(start->isVisible());
+        QCOMPARE(start->windowTitle(), QString("Untitled"));
+        QCOMPARE(start->timer()->period(), 2000);
+        QCOMPARE(start->timer()->mode(), 2);
+        QVERIFY(start->timer()->isActive());
+        // The fade-out runs on the event loop and ends on its own.
+        QTRY_VERIFY_WITH_TIMEOUT(!start->isFading(), 5000);
+        QCOMPARE(start->alpha(), 0.0);
+        QVERIFY(start->isVisible());  // faded, still shown until the timer's tick
+        start->timer()->fire();
+        QVERIFY(!start->isVisible());
+        // Hidden, it has nothing left to do: the timer no longer runs.
+        QVERIFY(!start->timer()->isActive());
+        QCOMPARE(start->timer()->mode(), 0);
+        QCOMPARE(kit::existing("splashscreen"), start);
+    }
+
+    void fixtureLeavesTheStartWindowHidden() {
+        startApp();
+        auto* start = kit::existing<app::StartWindow>("splashscreen");
+        QVERIFY(start);
+        QVERIFY(!start->isVisible());
+        QVERIFY(!start->isFading());
+        QVERIFY(!start->timer()->isActive());
+    }
+
+    void menuBarAndBindingsAreMadeOnce() {
+        startApp();
+        const QStringList items = kit::MenuBar::instance()->itemNames();
+        app::buildMenuBar();
+        QCOMPARE(kit::MenuBar::instance()->itemNames(), items);
+        QCOMPARE(kit::MenuBar::instance()->topMenus().size(), 6);
+        QCOMPARE(kit::appMenuBindings(), app::commandNames());
+        QCOMPARE(kit::appMenuBindings().size(), 56);
+    }
+
+    void startsAgainInTheSameProcess() {
+        startApp();
+        QPointer<kit::Window> firstOne = kit::existing("mainwindow1");
+        startApp();
+        QVERIFY(firstOne.isNull());
+        QVERIFY(kit::existing("mainwindow1"));
+        QVERIFY(kit::existing("mainwindow1")->isVisible());
+        QCOMPARE(kit::MenuBar::instance()->topMenus().size(), 6);
+    }
+};
+
+KELVARA_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"
