@@ -1,5 +1,7 @@
 #include "app/menubar.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QUrl>
 
 #include "kit/menus.h"
@@ -84,8 +86,10 @@ void buildGotoMenu() {
                    {"UntitledSeparator2", "-"},
                });
     // The submenu is always open to the user, whatever window is in front.
-    bar->addSubmenu(QStringLiteral("Action"), QStringLiteral("GotoWhatsNewinVersion6"),
-                    QStringLiteral("What's New in Version 7.0"));
+    if (QMenu* sub =
+            bar->addSubmenu(QStringLiteral("Action"), QStringLiteral("GotoWhatsNewinVersion6"),
+                            QStringLiteral("What's New in Version 7.0")))
+        sub->menuAction()->setMenuRole(QAction::NoRole);  // never moved by the platform
     // Names and captions differ on purpose: the captions say what the items open.
     addEntries(QStringLiteral("GotoWhatsNewinVersion6"),
                {
