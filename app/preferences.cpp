@@ -116,7 +116,7 @@ bool savePreferences() {
     const QString path = preferencesFilePath();
     QString problem;
     if (path.isEmpty()) {
-        problem = QStringLiteral("There is no preferences folder.");
+        problem = QStringLiteral("there is no preferences folder");
     } else {
         QDir().mkpath(QFileInfo(path).absolutePath());
         // Written to a temporary file and then put in place, so a failed write
@@ -128,7 +128,7 @@ bool savePreferences() {
     }
     if (problem.isEmpty())
         return true;
-    kit::message(QStringLiteral("Kelvara could not save the preferences to \"%1\". %2\n\n"
+    kit::message(QStringLiteral("Kelvara could not save the preferences to \"%1\" (%2).\n\n"
                                 "The options stay as they are until Kelvara quits.")
                      .arg(QDir::toNativeSeparators(path), problem),
                  kit::existing(kWindow));
