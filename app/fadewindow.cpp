@@ -12,7 +12,8 @@ FadeStep fadeStep(double elapsedMs, double spanMs, bool fadingIn) {
     // A zero span has no fraction to speak of (0/0): the fade is simply over.
     if (!(spanMs > 0.0) || elapsedMs >= spanMs)
         return {target, true};
-    const double fraction = std::clamp(elapsedMs / spanMs, 0.0, 1.0);
+    // Clamped: a reading a little before the start or after the end stays in 0..1.
+    const double fraction = elapsedMs > 0.0 ? std::clamp(elapsedMs / spanMs, 0.0, 1.0) : 0.0;
     return {fadingIn ? fraction : 1.0 - fraction, false};
 }
 
