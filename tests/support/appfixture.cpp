@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "app/app.h"
 #include "app/preferences.h"
@@ -12,8 +13,25 @@
 #include "kit/window.h"
 
 namespace kelvaratest {
+namespace {
+
+// Test mode puts the config folder under the home folder, which every test
+// executable shares; ctest runs them side by side. Each executable that uses the
+// fixture gets a home folder of its own, removed when it ends.
+void isolateHome() {
+    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/kelvara-test-XXXXXX"));
+    static const bool done = [] {
+        if (home.isValid())
+            qputenv("HOME", QFile::encodeName(home.path()));
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+}  // namespace
 
 void stopApp() {
+    isolateHome();
     kit::closeAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     kit::setFrontWindowOverride(nullptr);
@@ -33,6 +51,7 @@ void startApp() {
 }
 
 QString preferencesFile() {
+    isolateHome();
     return app::preferencesFilePath();
 }
 

@@ -10,7 +10,9 @@
 // tears the program down (every window destroyed with kit::closeAllWindows, the
 // menus removed, the application's menu bindings and the front-window override
 // cleared) and then starts it again from scratch. The preferences file is kept
-// between calls: put the one a case needs in place before calling.
+// between calls: put the one a case needs in place before calling. Each test
+// executable that uses the fixture gets a home folder of its own (a temporary one,
+// so its config folder is not shared with tests running beside it).
 
 #include <QByteArray>
 #include <QString>
