@@ -1,5 +1,7 @@
 #include "app/fadewindow.h"
 
+#include "app/quitwatch.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 
@@ -19,6 +21,7 @@ FadeStep fadeStep(double elapsedMs, double spanMs, bool fadingIn) {
 
 FadeWindow::FadeWindow(const QString& className, bool withMenuBar)
     : kit::Window(className, withMenuBar) {
+    watchQuit();
     // About 60 frames a second; the fade's length comes from the clock, not from
     // a count of steps.
     ticker_.setInterval(16);
@@ -79,13 +82,17 @@ void FadeWindow::finishFade() {
 }
 
 void FadeWindow::closeEvent(QCloseEvent* event) {
-    if (fadedForClose_) {
+    // Quitting closes every shown window and stops when one refuses: holding the
+    // close back for the fade would cancel the quit.
+    if (fadedForClose_ || quitting()) {
+        ticker_.stop();
+        closeAfterFade_ = false;
         kit::Window::closeEvent(event);
         if (!event->isAccepted())
             fadedForClose_ = false;
         return;
     }
-    // Fade out first; the window goes when the fade is over.
+    // Otherwise the window fades out first and goes when the fade is over.
     event->ignore();
     if (!closeAfterFade_) {
         closeAfterFade_ = true;

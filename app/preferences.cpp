@@ -137,6 +137,8 @@ bool savePreferences() {
 
 PreferencesWindow::PreferencesWindow() : kit::Window(kWindow) {
     setWindowTitle(QStringLiteral("Preferences"));
+    // Closing only hides it (closeEvent): the options live in its controls.
+    setAttribute(Qt::WA_DeleteOnClose, false);
     setFormSize(500, 328, true);
     setMinimumSize(64, 64);
     // Made hidden: the window is shown only by the Preferences commands.
@@ -245,14 +247,10 @@ void PreferencesWindow::open() {
 }
 
 void PreferencesWindow::closeEvent(QCloseEvent* event) {
-    // The close box keeps the options too (see Close Window above); a close from
-    // code still destroys the window.
-    if (event->spontaneous()) {
-        event->ignore();
-        hide();
-        return;
-    }
-    kit::Window::closeEvent(event);
+    // Closing (its close box, or any part) keeps the options too, as Close Window
+    // does: the close is accepted, so that quitting goes on, but the window is
+    // only hidden and stays the one instance, with every option.
+    event->accept();
 }
 
 void PreferencesWindow::enableMenuItems() {

@@ -3,6 +3,7 @@
 // the fade-out.
 
 #include <QSignalSpy>
+#include <QTimer>
 
 #include "app/fadewindow.h"
 #include "support/testmain.h"
@@ -98,6 +99,20 @@ class TestFade : public QObject {
         QCOMPARE(closing.count(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull());
+    }
+
+    void quitIsNotHeldBack() {
+        // Quitting closes every shown window and gives up when one refuses: a
+        // fading window lets the close go at once.
+        QPointer<app::FadeWindow> w = kit::window<app::FadeWindow>("fadetestwin");
+        w->show();
+        QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(42); });
+        guard.start(10000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!kit::existing("fadetestwin"));
     }
 };
 

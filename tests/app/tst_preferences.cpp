@@ -2,14 +2,13 @@
 // "Apply", "Close" and the file it writes (whole, atomically, with a message when
 // it cannot), and the window's lifetime.
 
-#include <QtTest/qtestspontaneevent.h>
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QWindow>
 
 #include "app/preferences.h"
 #include "kit/numbers.h"
@@ -282,29 +281,28 @@ class TestPreferences : public QObject {
         QCOMPARE(readPreferencesFile(), QByteArray("\0\0\1\0\0\0\1", 7));
     }
 
-    void closedByCodeComesBackWithTheFormDefaults() {
+    void closingKeepsTheOptions_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("close box") << true;
+        QTest::newRow("closed by code") << false;
+    }
+    void closingKeepsTheOptions() {
+        QFETCH(bool, closeBox);
         writePreferencesFile(QByteArray("\0\1\0\0\1\0\1", 7));
         startApp();
-        QVERIFY(on("checkten"));
-        prefs()->close();
-        QVERIFY(!kit::existing("preferences"));
-        QVERIFY(on("checkthousands"));
-        QVERIFY(!on("CheckBox2"));
-        QVERIFY(!prefs()->isVisible());
-        QCOMPARE(readPreferencesFile(), QByteArray("\0\1\0\0\1\0\1", 7));
-    }
-
-    void closeBoxHidesAndKeepsTheOptions() {
         kit::Window* w = prefs();
         w->show();
         kit::press(w, "checknone");
-        QCloseEvent box;
-        QSpontaneKeyEvent::setSpontaneous(&box);
-        QCoreApplication::instance()->notify(w, &box);  // as the window system sends it
+        if (closeBox)
+            QVERIFY(w->windowHandle() && w->windowHandle()->close());
+        else
+            QVERIFY(w->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(kit::existing("preferences"), w);
         QVERIFY(!w->isVisible());
         QVERIFY(on("checknone"));
+        QVERIFY(on("CheckBox2"));  // Auto-Input, which only the file can switch on
+        QCOMPARE(readPreferencesFile(), QByteArray("\0\1\0\0\1\0\1", 7));
     }
 };
 

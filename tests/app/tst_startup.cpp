@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QTimer>
 
 #include "app/commands.h"
 #include "app/menubar.h"
@@ -160,6 +161,21 @@ class TestStartup : public QObject {
         QCOMPARE(kit::MenuBar::instance()->topMenus().size(), 6);
         QCOMPARE(kit::appMenuBindings(), app::commandNames());
         QCOMPARE(kit::appMenuBindings().size(), 56);
+    }
+
+    void quitRightAfterLaunch() {
+        writePreferencesFile(QByteArray("\0\1\0\0\0\1\1", 7));
+        // The start window still fading and the preferences window shown: neither
+        // holds the quit back, and nothing is written.
+        startAppKeepingStartWindow();
+        kit::dispatchMenu("ApplePreferences");
+        QTimer::singleShot(0, [] { kit::dispatchMenu("FileQuit"); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(42); });
+        guard.start(10000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(readPreferencesFile(), QByteArray("\0\1\0\0\0\1\1", 7));
     }
 
     void startsAgainInTheSameProcess() {
