@@ -43,6 +43,9 @@ void StartWindow::open() {
             w->hide();
         }
     }
+    // Over Set One, so that the fade-out is seen once the event loop draws.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
     fadeOut();
 }
 

@@ -186,6 +186,7 @@ class TestMenuBar : public QObject {
             QCOMPARE(a->text(), QString(r.caption));
         }
         QCOMPARE(a->shortcut(), QKeySequence(QString(r.keys)));
+        QCOMPARE(a->shortcut().isEmpty(), QString(r.keys).isEmpty());
         QCOMPARE(a->menuRole(), qtRole(r.role));
         if (!bar->menu(r.name))
             QCOMPARE(bar->autoEnable(r.name), r.autoEnable);
