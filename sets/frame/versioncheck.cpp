@@ -76,7 +76,8 @@ void VersionCheck::get(const char* path, std::function<void(const QByteArray&)> 
     connect(reply, &QNetworkReply::finished, this, [reply, body, capped, done] {
         reply->deleteLater();
         if (!*capped) {
-            body->append(reply->read(kMaxBody - body->size()));
+            if (reply->isOpen())
+                body->append(reply->read(kMaxBody - body->size()));
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             // An error page is not an answer.
             if (reply->error() != QNetworkReply::NoError || status >= 400)
