@@ -330,7 +330,8 @@ void SetWindow::changeEvent(QEvent* event) {
 }
 
 void SetWindow::activated() {
-    tabinc_ = 1;
+    if (table_.activationResetsTabPosition)
+        tabinc_ = 1;
 }
 
 int SetWindow::mode() const {
@@ -363,7 +364,8 @@ void SetWindow::applyTab(const PageTab& tab) {
         abcdefg_ = tab.formula;
     for (const PageTab& t : table_.tabs)
         setBackdrop(t.name, &t == &tab ? t.dark : t.light);
-    setBackdrop(table_.switcher.name, QStringLiteral("S2switcher"));
+    if (table_.pageChangeResetsSwitcher)
+        setBackdrop(table_.switcher.name, QStringLiteral("S2switcher"));
 }
 
 void SetWindow::pageChanged() {

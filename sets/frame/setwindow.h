@@ -123,6 +123,10 @@ struct SetTable {
     // The page whose tab settings come before the click (the others' after it);
     // -1: the click always comes first.
     int settingsBeforeSoundPage = -1;
+    // A page change puts the switcher back to its resting picture.
+    bool pageChangeResetsSwitcher = true;
+    // Becoming the active window puts the Next / Previous Tab position back to 1.
+    bool activationResetsTabPosition = true;
 
     // Rows of the set-switch menu ContextuagotoMenu; the more-menu ends with them too.
     std::vector<MenuRow> switchRows;
