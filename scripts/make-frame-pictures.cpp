@@ -159,6 +159,27 @@ void bar(const QString& name, const QString& label, bool dark, const QString& gl
     write(QStringLiteral("frame"), name, 72, 20, what, s);
 }
 
+// Set Three's page tabs, numbered as their canvases count them (the Atomic tab is
+// 9), and the picture its hidden canvas takes on a page change.
+void setThreePictures() {
+    const QStringList topics = {QStringLiteral("Electric"),   QStringLiteral("Circuits"),
+                                QStringLiteral("Components"), QStringLiteral("Magnetic"),
+                                QStringLiteral("Optics"),     QStringLiteral("Relativity"),
+                                QStringLiteral("Modern"),     QStringLiteral("Atomic")};
+    for (int i = 0; i < topics.size(); ++i) {
+        tab(QStringLiteral("setthree"), QStringLiteral("S3light%1").arg(i + 2), 100, 23, topics[i],
+            false);
+        tab(QStringLiteral("setthree"), QStringLiteral("S3dark%1").arg(i + 2), 100, 23, topics[i],
+            true);
+    }
+    QString s =
+        QStringLiteral("<rect x=\"0\" y=\"0\" width=\"72\" height=\"20\" rx=\"3\" fill=\"%1\"/>\n")
+            .arg(kAccent);
+    s += text(QStringLiteral("Set One"), 36, 10.5, 10, QStringLiteral("#ffffff"), true);
+    write(QStringLiteral("setthree"), QStringLiteral("s1switcher"), 72, 20,
+          QStringLiteral("Strip leading to Set One."), s);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,6 +201,8 @@ int main(int argc, char** argv) {
         tab(QStringLiteral("setone"), QStringLiteral("S1dark%1").arg(i + 1), 100, 23, setOne[i],
             true);
     }
+
+    setThreePictures();
 
     switcher(QStringLiteral("S2switcher"), false);
     switcher(QStringLiteral("S2switcherd"), true);
