@@ -554,6 +554,9 @@ void SetWindow::chooseMoreRow(const QString& text) {
 }
 
 void SetWindow::switchTo(const QString& target) {
+    // Never hide this window when there is no window to switch to.
+    if (!kit::isRegistered(target))
+        return;
     setVisible(false);
     if (kit::Window* w = kit::window(target))
         w->setVisible(true);
