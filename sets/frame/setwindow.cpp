@@ -552,6 +552,10 @@ void SetWindow::chooseMoreRow(const QString& text) {
 }
 
 void SetWindow::switchTo(const QString& target) {
+    // A set whose window is not part of the program leaves this one on screen,
+    // rather than hiding it with nothing in its place.
+    if (!kit::isRegistered(target))
+        return;
     setVisible(false);
     if (kit::Window* w = kit::window(target))
         w->setVisible(true);
