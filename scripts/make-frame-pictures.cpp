@@ -96,8 +96,9 @@ double labelWidth(const QString& text, double px, bool bold) {
 
 // A page tab: rounded top corners, open at the bottom where it meets the bar. A long
 // label gets a smaller size, the same at rest and current (measured in bold), so it
-// does not jump under the pointer. A tab taller than 23 reaches down into the bar and
-// keeps its label where the others have theirs.
+// does not jump under the pointer. A tab taller than 23 reaches down into the bar: only
+// as the current tab does it cover the bar's top row, and its label stays where the
+// others have theirs.
 void tab(const QString& area, const QString& name, int w, int h, const QString& label, bool dark) {
     double px = 11.5;
     while (px > 7 && labelWidth(label, px, true) > w - 12)
@@ -108,7 +109,8 @@ void tab(const QString& area, const QString& name, int w, int h, const QString& 
         QStringLiteral(
             "<path fill=\"%1\" stroke=\"%2\" stroke-width=\"1\" "
             "d=\"M0.5 %3 L0.5 6.5 Q0.5 0.5 6.5 0.5 L%4 0.5 Q%5 0.5 %5 6.5 L%5 %3\"/>\n")
-            .arg(fill, dark ? kAccentDark : kRule, num(h), num(w - 6.5), num(w - 0.5));
+            .arg(fill, dark ? kAccentDark : kRule, num(dark ? h : std::min(h, 23)), num(w - 6.5),
+                 num(w - 0.5));
     write(area, name, w, h,
           QStringLiteral("Page tab \"%1\", %2.").arg(label, dark ? "current" : "at rest"),
           shape + text(label, w / 2.0, std::min(h, 23) / 2.0 + 1, px, ink, dark));

@@ -114,6 +114,7 @@ class TestSetTwo : public QObject {
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Kelvara - Set Two"));
         QCOMPARE(w->content()->size(), QSize(968, 663));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
         QCOMPARE(w->page(), 8);
         QCOMPARE(kit::find<QStackedWidget>(w, QStringLiteral("PagePanel1"))->count(), 9);
         for (const char* p : {"abcdefg", "performa", "tabs", "tabinc", "featuresflag"})
