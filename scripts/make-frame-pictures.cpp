@@ -6,7 +6,7 @@
 //   g++ -std=c++20 -fPIC scripts/make-frame-pictures.cpp -o /tmp/make-frame-pictures \
 //       $(pkg-config --cflags --libs Qt6Gui)
 //   QT_QPA_PLATFORM=offscreen /tmp/make-frame-pictures resources/pictures
-// Then add new names to resources/pictures.txt.
+// Each picture is found by its file name; no alias entry is needed.
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +17,7 @@
 #include <QString>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -83,18 +84,36 @@ const QString kAccentDark = QStringLiteral("#2e4e68");
 const QString kPaper = QStringLiteral("#f4f6f8");
 const QString kRule = QStringLiteral("#9aa5b1");
 
-// A page tab: rounded top corners, open at the bottom where it meets the bar.
+// Width of a label as textPath draws it.
+double labelWidth(const QString& text, double px, bool bold) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(int(px));
+    f.setBold(bold);
+    QPainterPath p;
+    p.addText(0, 0, f, text);
+    return p.boundingRect().width();
+}
+
+// A page tab: rounded top corners, open at the bottom where it meets the bar. A long
+// label gets a smaller size, the same at rest and current (measured in bold), so it
+// does not jump under the pointer. A tab taller than 23 reaches down into the bar: only
+// as the current tab does it cover the bar's top row, and its label stays where the
+// others have theirs.
 void tab(const QString& area, const QString& name, int w, int h, const QString& label, bool dark) {
+    double px = 11.5;
+    while (px > 7 && labelWidth(label, px, true) > w - 12)
+        px -= 1;
     const QString fill = dark ? kAccent : kPaper;
     const QString ink = dark ? QStringLiteral("#ffffff") : kInk;
     const QString shape =
         QStringLiteral(
             "<path fill=\"%1\" stroke=\"%2\" stroke-width=\"1\" "
             "d=\"M0.5 %3 L0.5 6.5 Q0.5 0.5 6.5 0.5 L%4 0.5 Q%5 0.5 %5 6.5 L%5 %3\"/>\n")
-            .arg(fill, dark ? kAccentDark : kRule, num(h), num(w - 6.5), num(w - 0.5));
+            .arg(fill, dark ? kAccentDark : kRule, num(dark ? h : std::min(h, 23)), num(w - 6.5),
+                 num(w - 0.5));
     write(area, name, w, h,
           QStringLiteral("Page tab \"%1\", %2.").arg(label, dark ? "current" : "at rest"),
-          shape + text(label, w / 2.0, h / 2.0 + 1, 11.5, ink, dark));
+          shape + text(label, w / 2.0, std::min(h, 23) / 2.0 + 1, px, ink, dark));
 }
 
 // The set switcher: a small tab with two opposed arrows.
@@ -200,6 +219,23 @@ int main(int argc, char** argv) {
             false);
         tab(QStringLiteral("setone"), QStringLiteral("S1dark%1").arg(i + 1), 100, 23, setOne[i],
             true);
+    }
+
+    // Set Two's page tabs, in tab order; the names keep the case they were given.
+    // The first tab is a pixel taller than the rest.
+    const QStringList setTwo = {QStringLiteral("Rotation"),       QStringLiteral("Waves"),
+                                QStringLiteral("Sound"),          QStringLiteral("Gases"),
+                                QStringLiteral("Fluid"),          QStringLiteral("Thermodynamics"),
+                                QStringLiteral("Center of Mass"), QStringLiteral("Tools")};
+    for (int i = 0; i < setTwo.size(); ++i) {
+        const int n = i + 1;
+        const int h = n == 1 ? 24 : 23;
+        const QString light =
+            n <= 2 ? QStringLiteral("s2light%1").arg(n) : QStringLiteral("S2light%1").arg(n);
+        const QString dark =
+            n == 2 ? QStringLiteral("s2dark%1").arg(n) : QStringLiteral("S2dark%1").arg(n);
+        tab(QStringLiteral("settwo"), light, 100, h, setTwo[i], false);
+        tab(QStringLiteral("settwo"), dark, 100, h, setTwo[i], true);
     }
 
     setThreePictures();
