@@ -288,6 +288,15 @@ class TabPageKeeper : public QObject {
 
 }  // namespace
 
+const char* const kRawText = "kitRawText";
+
+QString shownText(const QString& text) {
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
 QFont formFont(int points, bool bold, bool italic) {
     QFont f = QApplication::font();
     f.setPixelSize(points > 0 ? points : 12);
@@ -341,8 +350,13 @@ QString text(const QObject* window, const QString& name) {
         return f->text();
     if (auto* a = qobject_cast<QTextEdit*>(o))
         return a->toPlainText();
-    if (auto* l = qobject_cast<QLabel*>(o))
+    if (auto* l = qobject_cast<QLabel*>(o)) {
+        // A text written with CR line breaks reads back as written.
+        const QVariant raw = l->property(kRawText);
+        if (raw.isValid() && shownText(raw.toString()) == l->text())
+            return raw.toString();
         return l->text();
+    }
     if (auto* b = qobject_cast<QAbstractButton*>(o))
         return b->text();
     if (auto* p = qobject_cast<QComboBox*>(o))
@@ -360,9 +374,12 @@ void setText(const QObject* window, const QString& name, const QString& value) {
         f->setText(value);
     else if (auto* a = qobject_cast<QTextEdit*>(o))
         a->setPlainText(value);
-    else if (auto* l = qobject_cast<QLabel*>(o))
-        l->setText(value);
-    else if (auto* b = qobject_cast<QAbstractButton*>(o))
+    else if (auto* l = qobject_cast<QLabel*>(o)) {
+        // Labels show CR (the numerical forms' line break) as a line break; the text
+        // keeps it.
+        l->setText(shownText(value));
+        l->setProperty(kRawText, value.contains(QLatin1Char('\r')) ? QVariant(value) : QVariant());
+    } else if (auto* b = qobject_cast<QAbstractButton*>(o))
         b->setText(value);
     else if (auto* g = qobject_cast<QGroupBox*>(o))
         g->setTitle(value);

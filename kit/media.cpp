@@ -1,8 +1,11 @@
 #include "kit/media.h"
 
+#include <algorithm>
+
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -63,7 +66,15 @@ const QString kSounds = QStringLiteral(":/sounds");
 // extensions (earlier extensions win when a name has several).
 QHash<QString, QString> scanFolder(const QString& folder, const QStringList& extensions) {
     QHash<QString, QString> found;
-    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    // Each area keeps its pictures in its own folder; names are unique across them.
+    QFileInfoList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        files << it.fileInfo();
+    }
+    std::sort(files.begin(), files.end(),
+              [](const QFileInfo& a, const QFileInfo& b) { return a.filePath() < b.filePath(); });
     for (const QString& ext : extensions) {
         for (const QFileInfo& f : files) {
             if (f.suffix().compare(ext, Qt::CaseInsensitive) != 0)

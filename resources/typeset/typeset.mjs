@@ -1,5 +1,5 @@
-// Typesets the formula pictures: reads formulas.tsv (picture name, output file,
-// TeX) and writes one self-contained SVG per row into resources/pictures/formulas/,
+// Typesets the formula pictures: reads every *.tsv beside this script (one per
+// area: formulas.tsv, settwo.tsv, ...; columns picture name, output file, TeX) and writes one self-contained SVG per row into resources/pictures/formulas/,
 // then brings the formulas' block of resources/pictures.txt up to date.
 //
 // The SVGs are committed, so building the program never needs Node. Run through
@@ -25,7 +25,6 @@ const {AllPackages} = require('mathjax-full/js/input/tex/AllPackages.js');
 const here = dirname(fileURLToPath(import.meta.url));
 const resources = dirname(here);
 const outDir = join(resources, 'pictures', 'formulas');
-const table = join(here, 'formulas.tsv');
 const aliases = join(resources, 'pictures.txt');
 
 // One em in pixels. The formula panel's picture canvas is small (about 190 x 100
@@ -37,10 +36,10 @@ const PAD_EM = 0.2;
 const INK = '#000000';
 const MARK = 'Typeset by scripts/typeset';
 
-const BEGIN = '# begin formulas (written by scripts/typeset from resources/typeset/formulas.tsv)';
+const BEGIN = '# begin formulas (written by scripts/typeset from resources/typeset/*.tsv)';
 const END = '# end formulas';
 
-function readTable() {
+function readOneTable(table) {
     const rows = [];
     const lines = readFileSync(table, 'utf8').split(/\r?\n/);
     lines.forEach((line, i) => {
@@ -49,16 +48,24 @@ function readTable() {
         if (cols.length !== 3) {
             throw new Error(`${basename(table)}:${i + 1}: expected 3 tab-separated columns, got ${cols.length}`);
         }
-        const [name, file, tex] = cols.map((c) => c.trim());
+        const [name, given, tex] = cols.map((c) => c.trim());
+        // Every output goes to pictures/formulas/ under its plain file name.
+        const file = basename(given);
         if (!/^[A-Za-z0-9_-]+$/.test(name)) throw new Error(`${basename(table)}:${i + 1}: bad picture name "${name}"`);
-        // Output stays inside pictures/formulas/: a plain file name ending in .svg.
         if (!/^[A-Za-z0-9_-]+\.svg$/.test(file)) throw new Error(`${basename(table)}:${i + 1}: bad file name "${file}"`);
-        rows.push({name, file, tex, line: i + 1});
+        rows.push({name, file, tex, line: `${basename(table)}:${i + 1}`});
     });
+    return rows;
+}
+
+function readTable() {
+    const rows = [];
+    const tables = readdirSync(here).filter((f) => f.endsWith('.tsv')).sort();
+    for (const t of tables) rows.push(...readOneTable(join(here, t)));
     const seen = new Set();
     for (const r of rows) {
         for (const key of [`n:${r.name.toLowerCase()}`, `f:${r.file.toLowerCase()}`]) {
-            if (seen.has(key)) throw new Error(`${basename(table)}:${r.line}: duplicate ${key.slice(2)}`);
+            if (seen.has(key)) throw new Error(`${r.line}: duplicate ${key.slice(2)}`);
             seen.add(key);
         }
     }
@@ -127,7 +134,7 @@ function updateAliases(rows) {
     for (const r of rows) block.push(r.name.padEnd(width) + `pictures/formulas/${r.file}`);
     block.push(END);
     let text = readFileSync(aliases, 'utf8');
-    const start = text.indexOf(BEGIN);
+    const start = text.indexOf('# begin formulas');
     const end = text.indexOf(END);
     if (start >= 0 && end > start) {
         text = text.slice(0, start) + block.join('\n') + text.slice(end + END.length);

@@ -117,6 +117,16 @@ class TestForms : public QObject {
         kit::press(root, "NoSuchButton");
     }
 
+    void labelsShowCarriageReturnsAsLineBreaks() {
+        const QString form = QString("28.0 m =  (3.0 m/s)") + QChar(13) + ".5(2.0 m/s\u00b2)";
+        kit::setText(root, "StaticText10", form);
+        QCOMPARE(kit::text(root, "StaticText10"), form);  // the text keeps its CR
+        QVERIFY(kit::find<QLabel>(root, "StaticText10")->text().contains('\n'));
+        // Written directly afterwards, the label reads as written then.
+        kit::find<QLabel>(root, "StaticText10")->setText("m/s");
+        QCOMPARE(kit::text(root, "StaticText10"), QString("m/s"));
+    }
+
     void mouseDownOnALabel() {
         QPoint at;
         kit::onMouseDown(root, "StaticText10", [&](QPoint p) {

@@ -92,9 +92,9 @@ void TestMedia::resolvesNames_data() {
                                         << ":/pictures/happymac.svg";
     QTest::newRow("file name fallback, other case") << "HappyMac"
                                                     << ":/pictures/happymac.svg";
-    // Files in area folders are reached only through the table.
-    QTest::newRow("file in a folder is not a name") << "kdistance"
-                                                    << "";
+    // Files in area folders are found by their own name too.
+    QTest::newRow("file in an area folder") << "kdistance"
+                                            << ":/pictures/formulas/kdistance.svg";
     QTest::newRow("unknown") << "nosuchpicture"
                              << "";
     QTest::newRow("empty") << ""

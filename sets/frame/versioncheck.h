@@ -1,0 +1,53 @@
+#pragma once
+// The check for a newer version: an asynchronous HTTP GET of the version number
+// on the version server and, when it is above 999, of the update notice. The
+// window never waits for the network: each answer arrives as a signal. A request
+// that cannot be completed (refused, timed out, an HTTP error) reads as an empty
+// body; every body is cut at kMaxBody bytes.
+
+#include <QByteArray>
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+
+class QNetworkAccessManager;
+
+namespace sets {
+
+class VersionCheck : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr qint64 kMaxBody = 64 * 1024;
+    static constexpr const char* kNumberPath = "/download/kvrmacnumber7.text";
+    static constexpr const char* kNoticePath = "/download/kvrdescription7.text";
+
+    // server: the version server's base address; timeoutMs bounds each transfer.
+    VersionCheck(const QUrl& server, int timeoutMs, QObject* parent = nullptr);
+
+    // Asks for the version number; newer() follows when it reads above 999, else
+    // finished(false).
+    void start();
+    // Asks for the notice text; notice() follows, then finished(true).
+    void fetchNotice();
+    // Ends the check without the notice (finished(false)).
+    void stop();
+
+    // The server and time-out from the settings.
+    static QUrl serverSetting();
+    static int timeoutSetting();
+
+  signals:
+    void newer(double version);
+    void notice(const QString& text);
+    void finished(bool noticeShown);
+
+  private:
+    void get(const char* path, std::function<void(const QByteArray&)> done);
+
+    QUrl server_;
+    int timeoutMs_;
+    QNetworkAccessManager* network_;
+};
+
+}  // namespace sets
