@@ -239,9 +239,11 @@ class TestCommands : public QObject {
         QFETCH(bool, shownFirst);
         const char* names[] = {"mainwindow1", "mainwindow2", "mainwindow3"};
         // Every set hidden and on another page, so that the page really changes.
-        for (const char* n : names) {
-            kit::existing(n)->hide();
-            panel(n)->setCurrentIndex((page + 1) % 10);
+        int other[3];
+        for (int i = 0; i < 3; ++i) {
+            kit::existing(names[i])->hide();
+            other[i] = (page + 1) % panel(names[i])->count();
+            panel(names[i])->setCurrentIndex(other[i]);
         }
         kit::Window* w = kit::existing(names[set - 1]);
         QList<bool> visibleAtChange;
@@ -251,7 +253,7 @@ class TestCommands : public QObject {
         QCOMPARE(visibleAtChange, QList<bool>{shownFirst});
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(kit::existing(names[i])->isVisible(), i + 1 == set);
-            QCOMPARE(panel(names[i])->currentIndex(), i + 1 == set ? page : (page + 1) % 10);
+            QCOMPARE(panel(names[i])->currentIndex(), i + 1 == set ? page : other[i]);
         }
     }
 
