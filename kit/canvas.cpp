@@ -15,24 +15,35 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent) {
 void Canvas::setBackdrop(const QPixmap& picture) {
     backdrop_ = picture;
     backdropName_.clear();
+    pending_ = false;
     update();
 }
 
 void Canvas::setBackdrop(const QString& pictureName) {
-    backdrop_ = picture(pictureName);
+    backdrop_ = QPixmap();
     backdropName_ = pictureName;
+    pending_ = !pictureName.isEmpty();
     update();
 }
 
 void Canvas::clearBackdrop() {
     backdrop_ = QPixmap();
     backdropName_.clear();
+    pending_ = false;
     update();
+}
+
+const QPixmap& Canvas::backdrop() const {
+    if (pending_) {
+        pending_ = false;
+        backdrop_ = picture(backdropName_);
+    }
+    return backdrop_;
 }
 
 void Canvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!backdrop_.isNull())
+    if (!backdrop().isNull())
         p.drawPixmap(0, 0, backdrop_);
     if (paint)
         paint(p);

@@ -18,10 +18,11 @@ class Canvas : public QWidget {
     explicit Canvas(QWidget* parent = nullptr);
 
     void setBackdrop(const QPixmap& picture);
-    // Sets the named picture as backdrop (kit::picture).
+    // Sets the named picture as backdrop (kit::picture). It is loaded when the
+    // canvas is first drawn (or asked for it), so hidden windows load nothing.
     void setBackdrop(const QString& pictureName);
     void clearBackdrop();
-    const QPixmap& backdrop() const { return backdrop_; }
+    const QPixmap& backdrop() const;
     QString backdropName() const { return backdropName_; }
 
     // Handlers; MouseDown returns true when the press is tracked further.
@@ -42,8 +43,9 @@ class Canvas : public QWidget {
     void leaveEvent(QEvent*) override;
 
   private:
-    QPixmap backdrop_;
+    mutable QPixmap backdrop_;
     QString backdropName_;
+    mutable bool pending_ = false;  // a named backdrop not loaded yet
     bool tracking_ = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -11,17 +10,16 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
-#include <QMediaDevices>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSoundEffect>
 #include <QSvgRenderer>
 #include <QUrl>
 #include <QtGlobal>
 #include <QtMath>
 
 #include "kit/media_table.h"
+#include "kit/module.h"
 
 namespace kit::media {
 
@@ -168,8 +166,7 @@ QPixmap renderSvg(const QString& path) {
 struct Sounds {
     QHash<QString, int> requests;  // lower-cased name -> count
     bool indexed = false;
-    QHash<QString, QString> files;          // lower-cased name -> resource path
-    QHash<QString, QSoundEffect*> effects;  // lower-cased name -> player, owned by the app
+    QHash<QString, QString> files;  // lower-cased name -> resource path
     QSet<QString> warned;
 
     QString path(const QString& key) {
@@ -244,18 +241,12 @@ void playSound(const QString& name) {
         }
         return;
     }
-    // Without an output device there is nothing to play on: stay silent.
-    if (QMediaDevices::defaultAudioOutput().isNull())
-        return;
-    QSoundEffect*& effect = s.effects[key];
-    if (!effect) {
-        // Made on first use so that start-up never loads the audio back end.
-        effect = new QSoundEffect(qGuiApp);
-        effect->setSource(QUrl(QStringLiteral("qrc") + path));
-    }
-    if (effect->status() == QSoundEffect::Error)
-        return;
-    effect->play();
+    // The audio libraries load with the sound module, on the first sound played.
+    using Play = void (*)(const QString&);
+    static const auto play = reinterpret_cast<Play>(
+        moduleFunction(QStringLiteral("kelvara_sound"), "kelvara_play_sound"));
+    if (play)
+        play(path);
 }
 
 int soundRequests(const QString& name) {

@@ -11,8 +11,6 @@
 
 #include <functional>
 
-class QNetworkAccessManager;
-
 namespace sets {
 
 class VersionCheck : public QObject {
@@ -47,7 +45,6 @@ class VersionCheck : public QObject {
 
     QUrl server_;
     int timeoutMs_;
-    QNetworkAccessManager* network_;
 };
 
 }  // namespace sets

@@ -2,7 +2,6 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
-#include <QSoundEffect>
 #include <QSvgRenderer>
 #include <QtEndian>
 
@@ -203,8 +202,10 @@ void TestMedia::soundsAreCountedAndSilentOffscreen() {
     QCOMPARE(kit::soundRequests("click"), 3);
     QCOMPARE(kit::soundRequests("nosuchsound"), 1);
     QCOMPARE(kit::soundRequests("other"), 0);
-    // Offscreen nothing is played: no player was made.
-    QVERIFY(qApp->findChildren<QSoundEffect*>().isEmpty());
+    // Offscreen nothing is played: the audio libraries were not even loaded.
+    QFile maps("/proc/self/maps");
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("libQt6Multimedia"));
     kit::resetSoundRequests();
     QCOMPARE(kit::soundRequests("click"), 0);
 }
