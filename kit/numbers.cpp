@@ -1,5 +1,6 @@
 #include "kit/numbers.h"
 
+#include "kit/options.h"
 #include "kit/window.h"
 
 #include <QAbstractButton>
@@ -238,8 +239,7 @@ QString formatScientific(double a, bool negative, const Mask& m) {
 }
 
 Precision preferencesPrecision() {
-    QObject* prefs = kit::window(QStringLiteral("preferences"));
-    if (!prefs)
+    if (!kit::isRegistered(QStringLiteral("preferences")))
         return Precision::Thousandths;
     static const struct {
         const char* name;
@@ -248,11 +248,9 @@ Precision preferencesPrecision() {
                    {"checkhundreds", Precision::Hundredths},
                    {"checkten", Precision::Tenths},
                    {"checknone", Precision::None}};
-    for (const auto& b : buttons) {
-        auto* button = prefs->findChild<QAbstractButton*>(QLatin1String(b.name));
-        if (button && button->isChecked())
+    for (const auto& b : buttons)
+        if (kit::option(QLatin1String(b.name)))
             return b.precision;
-    }
     return Precision::Unset;
 }
 

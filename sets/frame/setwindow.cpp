@@ -15,6 +15,7 @@
 #include "kit/canvas.h"
 #include "kit/media.h"
 #include "kit/menus.h"
+#include "kit/options.h"
 #include "kit/timer.h"
 
 namespace sets {
@@ -575,15 +576,8 @@ void SetWindow::armTimer(const QString& name) {
         t->setMode(1);
 }
 
-bool SetWindow::preference(const QString& box) {
-    kit::Window* prefs = kit::window(QStringLiteral("preferences"));
-    if (!prefs || !kit::exists(prefs, box))
-        return false;
-    return kit::find<QAbstractButton>(prefs, box)->isChecked();
-}
-
 void SetWindow::clickSound() {
-    if (preference(QStringLiteral("allowsounds")))
+    if (kit::option(QStringLiteral("allowsounds")))
         kit::playSound(QStringLiteral("click"));
 }
 

@@ -210,8 +210,6 @@ class SetWindow : public kit::Window {
     void armTimer(const QString& name);
     // Plays the click when the preferences allow sounds.
     static void clickSound();
-    // A check box of the preferences window; false while that window does not exist.
-    static bool preference(const QString& box);
 
     // The two contextual menus (tests read their rows).
     QMenu* switchMenu() const { return switchMenu_; }

@@ -5,8 +5,6 @@
 // Every formula keeps its written operation order, one step at a time, so results
 // under the "None" rounding show the same last bits as the formulas as written.
 
-#include "sets/one/kinematics.h"
-
 #include <QAbstractButton>
 #include <QColor>
 #include <QComboBox>
@@ -20,6 +18,7 @@
 #include "kit/dialogs.h"
 #include "kit/forms.h"
 #include "kit/numbers.h"
+#include "kit/options.h"
 #include "kit/window.h"
 #include "sets/pages.h"
 
@@ -311,7 +310,7 @@ void timeCalculate(kit::Window* w) {
     const double n = vf - vi;
     const double t = n / a;
     put(w, "static7", t);
-    if (autoInputOn())
+    if (kit::autoInput())
         copyPlain(w, {"Field6", "field11", "field21", "field27"}, t);
 }
 
@@ -340,7 +339,7 @@ void instantCalculate(kit::Window* w) {
     const double p = t * a;
     const double vf = vi + p;
     put(w, "static3", vf);
-    if (autoInputOn())
+    if (kit::autoInput())
         copyPlain(w, {"static4", "field26", "field31"}, vf);
 }
 
@@ -381,7 +380,7 @@ void velocityCalculate(kit::Window* w) {
     const double sum = ii + twoDa;
     const double vf = std::sqrt(sum);
     put(w, "static4", vf);
-    if (autoInputOn())
+    if (kit::autoInput())
         copyPlain(w, {"static3", "field26", "field31"}, vf);
 }
 
@@ -428,7 +427,7 @@ void accelCalculate(kit::Window* w) {
     const double n = vf - vi;
     const double a = n / t;
     put(w, "static6", a);
-    if (autoInputOn())
+    if (kit::autoInput())
         copyPlain(w, {"field12", "field17", "field32"}, a);
 }
 
@@ -614,14 +613,6 @@ void showCircular(kit::Window* w) {
 }
 
 }  // namespace
-
-bool autoInputOn() {
-    kit::Window* prefs = kit::window(QStringLiteral("preferences"));
-    if (!prefs)
-        return false;
-    auto* box = prefs->findChild<QAbstractButton*>(QStringLiteral("CheckBox2"));
-    return box && box->isChecked();
-}
 
 void buildKinematicsPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();

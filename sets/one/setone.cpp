@@ -8,6 +8,7 @@
 #include <QTextEdit>
 
 #include "kit/forms.h"
+#include "kit/options.h"
 #include "sets/frame/setwindow.h"
 #include "sets/frame/versioncheck.h"
 #include "sets/pages.h"
@@ -121,7 +122,7 @@ void open(SetWindow& w) {
     w.setAbcdefg(0);
     w.setMode(1);
     w.setTabs(1);
-    if (SetWindow::preference(QStringLiteral("CheckBox1")))
+    if (kit::option(QStringLiteral("CheckBox1")))
         startVersionCheck(w);
     w.setFeaturesflag(1);
     resetVectorEntry(w);

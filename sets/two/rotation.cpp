@@ -14,6 +14,7 @@
 #include "kit/canvas.h"
 #include "kit/forms.h"
 #include "kit/numbers.h"
+#include "kit/options.h"
 #include "kit/window.h"
 #include "sets/pages.h"
 
@@ -269,7 +270,7 @@ class Handlers {
     // Auto-Input: with CheckBox2 of the preferences on, a result is also copied, as
     // the plain text of the unrounded value, into the fields of related groups.
     void autoInput(double v, std::initializer_list<const char*> fields) const {
-        if (!autoInputOn())
+        if (!kit::autoInput())
             return;
         const QString text = kit::str(v);
         for (const char* field : fields)
@@ -293,15 +294,6 @@ class Handlers {
     }
 
   private:
-    static bool autoInputOn() {
-        // No preferences window means no option set.
-        const QObject* prefs = kit::window(QStringLiteral("preferences"));
-        if (!prefs)
-            return false;
-        const auto* box = prefs->findChild<QAbstractButton*>(QStringLiteral("CheckBox2"));
-        return box && box->isChecked();
-    }
-
     kit::Window* w_;
 };
 

@@ -12,6 +12,7 @@
 #include "../frame/framefixture.h"
 #include "kit/canvas.h"
 #include "kit/menus.h"
+#include "kit/options.h"
 #include "kit/timer.h"
 #include "sets/frame/setwindow.h"
 #include "support/testmain.h"
@@ -338,7 +339,7 @@ class TestSetOne : public QObject {
 
     void soundsWithoutPreferencesWindowAreOff() {
         // Reading the option never fails: a window without the box reads as off.
-        QVERIFY(!SetWindow::preference(QStringLiteral("nosuchbox")));
+        QVERIFY(!kit::option(QStringLiteral("nosuchbox")));
     }
 
     void tabHover() {
