@@ -12,6 +12,12 @@
 #include "kit/settings.h"
 #include "kit/window.h"
 
+#include <functional>
+
+#include "kit/canvas.h"
+#include "kit/media.h"
+#include "sets/frame/setwindow.h"
+
 namespace framefixture {
 
 // A plain window of the class, unless the real one is registered.
@@ -72,6 +78,32 @@ inline void closeAll() {
     kit::closeAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     kit::resetSoundRequests();
+}
+
+// A press on a sidebar button of a freshly made set window (second: the second
+// set shown), with sounds off and on: the clicks heard and the window it opens
+// (none: no new window). `check` runs after each press for a set's own checks.
+template <class Make>
+void checkSidebarPress(Make make, bool second, const QString& button, const QString& opens,
+                       int clicks, const std::function<void(sets::SetWindow*)>& check = {}) {
+    for (bool sounds : {false, true}) {
+        closeAll();
+        setPreference(QStringLiteral("allowsounds"), sounds);
+        sets::SetWindow* w = make();
+        if (second)
+            w->toggleSidebar();
+        const auto before = kit::existingWindows().size();
+        QVERIFY(!kit::find<kit::Canvas>(w, button)->mouseDown(QPoint(5, 5)));
+        QCOMPARE(kit::soundRequests(QStringLiteral("click")), sounds ? clicks : 0);
+        if (opens.isEmpty()) {
+            QCOMPARE(kit::existingWindows().size(), before);
+        } else {
+            QVERIFY(kit::existing(opens));
+            QVERIFY(kit::existing(opens)->isVisible());
+        }
+        if (check)
+            check(w);
+    }
 }
 
 }  // namespace framefixture

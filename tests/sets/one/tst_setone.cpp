@@ -531,22 +531,7 @@ class TestSetOne : public QObject {
         QFETCH(QString, button);
         QFETCH(QString, opens);
         QFETCH(int, clicks);
-        for (bool sounds : {false, true}) {
-            framefixture::closeAll();
-            framefixture::setPreference(QStringLiteral("allowsounds"), sounds);
-            SetWindow* w = setOne();
-            if (second)
-                w->toggleSidebar();
-            const int before = kit::existingWindows().size();
-            QVERIFY(!kit::find<kit::Canvas>(w, button)->mouseDown(QPoint(5, 5)));
-            QCOMPARE(kit::soundRequests(QStringLiteral("click")), sounds ? clicks : 0);
-            if (opens.isEmpty()) {
-                QCOMPARE(kit::existingWindows().size(), before);
-            } else {
-                QVERIFY(kit::existing(opens));
-                QVERIFY(kit::existing(opens)->isVisible());
-            }
-        }
+        framefixture::checkSidebarPress(setOne, second, button, opens, clicks);
     }
 
     void deferredOpens() {

@@ -607,23 +607,10 @@ class TestSetThree : public QObject {
         QFETCH(QString, button);
         QFETCH(QString, opens);
         QFETCH(int, clicks);
-        for (bool sounds : {false, true}) {
-            framefixture::closeAll();
-            framefixture::setPreference(QStringLiteral("allowsounds"), sounds);
-            SetWindow* w = setThree();
-            if (second)
-                w->toggleSidebar();
-            const int before = kit::existingWindows().size();
-            QVERIFY(!kit::find<kit::Canvas>(w, button)->mouseDown(QPoint(5, 5)));
-            QCOMPARE(kit::soundRequests(QStringLiteral("click")), sounds ? clicks : 0);
-            if (opens.isEmpty()) {
-                QCOMPARE(kit::existingWindows().size(), before);
-            } else {
-                QVERIFY(kit::existing(opens));
-                QVERIFY(kit::existing(opens)->isVisible());
-            }
+        // Set Three's b3 shows its window directly: no timer is left running.
+        framefixture::checkSidebarPress(setThree, second, button, opens, clicks, [](SetWindow* w) {
             QVERIFY(!timer(w, "superwait")->isActive());
-        }
+        });
     }
 
     void b7OpensThroughItsTimer() {
