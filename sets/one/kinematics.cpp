@@ -20,6 +20,7 @@
 #include "kit/numbers.h"
 #include "kit/options.h"
 #include "kit/window.h"
+#include "sets/formpage.h"
 #include "sets/pages.h"
 
 namespace sets::one {
@@ -29,55 +30,7 @@ namespace {
 // 4·pi² as the centripetal formulas write it; not computed from pi.
 constexpr double kFourPiSquared = 39.4784176;
 
-const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kWhite(0xff, 0xff, 0xff);
-const QColor kResultGrey(0xe5, 0xe5, 0xe5);
-
-const QString kResultTip = QStringLiteral("This is the formula's result field");
-
-QString onPage() {
-    return kit::page(QStringLiteral("PagePanel1"), 0);
-}
-
-kit::Ctl box(const QString& name, int x, int y, int w, int h, const QString& caption) {
-    return kit::group(name, x, y, w, h, caption).size(12).in(onPage());
-}
-// A solve-for button inside its group box.
-kit::Ctl solveFor(const QString& name, int x, int y, int w, int h, const QString& caption,
-                  const QString& tip, const QString& group) {
-    return kit::radio(name, x, y, w, h, caption).tip(tip).size(11).in(group);
-}
-kit::Ctl input(const QString& name, int x, int y) {
-    return kit::field(name, x, y, 80, 22).size(12).color(kBlack).background(kWhite).in(onPage());
-}
-kit::Ctl result(const QString& name, int x, int y) {
-    return kit::field(name, x, y, 80, 22)
-        .size(12)
-        .boldFont()
-        .color(kBlack)
-        .background(kResultGrey)
-        .tip(kResultTip)
-        .in(onPage());
-}
-kit::Ctl unit(const QString& name, int x, int y, int w, int h, const QString& text, int pt = 11) {
-    return kit::label(name, x, y, w, h, text).size(pt).color(kBlack).in(onPage());
-}
-kit::Ctl caption(const QString& name, int x, int y, int w, int h, const QString& text,
-                 const QString& tip) {
-    return kit::label(name, x, y, w, h, text).size(11).color(kBlack).tip(tip).in(onPage());
-}
-kit::Ctl calculate(const QString& name, int x, int y) {
-    return kit::button(name, x, y, 80, 20, QStringLiteral("Calculate"))
-        .size(12)
-        .tip(QStringLiteral("Click here to calculate the main formula"))
-        .in(onPage());
-}
-kit::Ctl show(const QString& name, int x, int y) {
-    return kit::button(name, x, y, 29, 20, QStringLiteral("?"))
-        .size(12)
-        .tip(QStringLiteral("Click here to see the formula"))
-        .in(onPage());
-}
+const FormPage kPage(0);
 
 // The page's form, in window content coordinates. Within each group the caption
 // label comes before its field so the field stays on top where they overlap.
@@ -85,152 +38,153 @@ std::vector<kit::Ctl> form() {
     const QString sup2 = QStringLiteral("m/s\u00B2");
     return {
         // Finding Distance (formula 1)
-        box("GroupBox2", 116, 51, 200, 192, "Finding Distance"),
-        solveFor("RadioButton14", 126, 84, 56, 20, "Vi:", "Initial Velocity in meters per second",
-                 "GroupBox2"),
-        solveFor("RadioButton16", 126, 113, 56, 20, "Time:", "Time in seconds", "GroupBox2"),
-        solveFor("RadioButton15", 126, 142, 56, 20,
-                 "Accel:", "Acceleration per meters per second squared", "GroupBox2"),
-        input("Field5", 193, 82),
-        input("Field6", 193, 111),
-        input("Field7", 193, 140),
-        caption("StaticText9", 126, 172, 100, 20, "Distance:", "Distance in meters"),
-        result("static2", 193, 170),
-        unit("StaticText10", 280, 85, 29, 20, "m/s"),
-        unit("StaticText11", 280, 113, 29, 20, "s"),
-        unit("StaticText13", 280, 144, 35, 20, sup2, 10),
-        unit("StaticText12", 280, 173, 29, 20, "m"),
-        calculate("PushButton2", 191, 207),
-        show("PushButton3", 277, 207),
+        kPage.box("GroupBox2", 116, 51, 200, 192, "Finding Distance"),
+        kPage.solveFor("RadioButton14", 126, 84, 56, 20,
+                       "Vi:", "Initial Velocity in meters per second", "GroupBox2"),
+        kPage.solveFor("RadioButton16", 126, 113, 56, 20, "Time:", "Time in seconds", "GroupBox2"),
+        kPage.solveFor("RadioButton15", 126, 142, 56, 20,
+                       "Accel:", "Acceleration per meters per second squared", "GroupBox2"),
+        kPage.input("Field5", 193, 82),
+        kPage.input("Field6", 193, 111),
+        kPage.input("Field7", 193, 140),
+        kPage.label("StaticText9", 126, 172, 100, 20, "Distance:", "Distance in meters"),
+        kPage.result("static2", 193, 170),
+        kPage.label("StaticText10", 280, 85, 29, 20, "m/s"),
+        kPage.label("StaticText11", 280, 113, 29, 20, "s"),
+        kPage.label("StaticText13", 280, 144, 35, 20, sup2, {}, 10),
+        kPage.label("StaticText12", 280, 173, 29, 20, "m"),
+        kPage.calculate("PushButton2", 191, 207),
+        kPage.show("PushButton3", 277, 207),
 
         // Finding Time (formula 2)
-        box("GroupBox7", 326, 51, 200, 192, "Finding Time"),
-        solveFor("RadioButton28", 336, 84, 56, 20, "Vi:", "Initial Velocity in meters per second",
-                 "GroupBox7"),
-        solveFor("RadioButton30", 336, 113, 56, 20, "Vf:", "Final Velocity in meters per second",
-                 "GroupBox7"),
-        solveFor("RadioButton29", 336, 142, 62, 20,
-                 "Accel.:", "Acceleration in meters per second squared", "GroupBox7"),
-        input("field30", 401, 84),
-        input("field31", 401, 113),
-        input("field32", 401, 142),
-        caption("StaticText44", 363, 172, 40, 19, "Time:", "Change of Time in seconds"),
-        result("static7", 401, 172),
-        unit("StaticText45", 489, 84, 29, 20, "m/s"),
-        unit("StaticText46", 489, 113, 29, 20, "m/s"),
-        unit("StaticText47", 489, 142, 37, 20, sup2, 10),
-        unit("StaticText48", 489, 172, 29, 20, "s"),
-        calculate("PushButton4", 402, 207),
-        show("PushButton5", 488, 207),
+        kPage.box("GroupBox7", 326, 51, 200, 192, "Finding Time"),
+        kPage.solveFor("RadioButton28", 336, 84, 56, 20,
+                       "Vi:", "Initial Velocity in meters per second", "GroupBox7"),
+        kPage.solveFor("RadioButton30", 336, 113, 56, 20,
+                       "Vf:", "Final Velocity in meters per second", "GroupBox7"),
+        kPage.solveFor("RadioButton29", 336, 142, 62, 20,
+                       "Accel.:", "Acceleration in meters per second squared", "GroupBox7"),
+        kPage.input("field30", 401, 84),
+        kPage.input("field31", 401, 113),
+        kPage.input("field32", 401, 142),
+        kPage.label("StaticText44", 363, 172, 40, 19, "Time:", "Change of Time in seconds"),
+        kPage.result("static7", 401, 172),
+        kPage.label("StaticText45", 489, 84, 29, 20, "m/s"),
+        kPage.label("StaticText46", 489, 113, 29, 20, "m/s"),
+        kPage.label("StaticText47", 489, 142, 37, 20, sup2, {}, 10),
+        kPage.label("StaticText48", 489, 172, 29, 20, "s"),
+        kPage.calculate("PushButton4", 402, 207),
+        kPage.show("PushButton5", 488, 207),
 
         // Instantaneous Velocity (formula 3)
-        box("GroupBox3", 536, 51, 200, 192, "Instantaneous Velocity"),
-        solveFor("RadioButton17", 546, 84, 56, 20, "Vi:", "Initial Velocity in meters per second",
-                 "GroupBox3"),
-        solveFor("RadioButton19", 546, 113, 56, 20, "Time:", "Time in seconds", "GroupBox3"),
-        solveFor("RadioButton18", 546, 142, 56, 20,
-                 "Accel:", "Acceleration in meters per second squared", "GroupBox3"),
-        input("field10", 611, 84),
-        input("field11", 611, 113),
-        input("field12", 611, 142),
-        caption("ghkhjk", 583, 172, 100, 20, "Vf:", "Final Velocity in meters per second"),
-        result("static3", 611, 172),
-        unit("StaticText17", 699, 84, 29, 20, "m/s"),
-        unit("StaticText18", 699, 113, 29, 20, "s"),
-        unit("StaticText20", 699, 142, 35, 20, sup2, 10),
-        unit("StaticText19", 699, 172, 29, 20, "m/s"),
-        calculate("PushButton6", 611, 209),
-        show("PushButton7", 697, 209),
+        kPage.box("GroupBox3", 536, 51, 200, 192, "Instantaneous Velocity"),
+        kPage.solveFor("RadioButton17", 546, 84, 56, 20,
+                       "Vi:", "Initial Velocity in meters per second", "GroupBox3"),
+        kPage.solveFor("RadioButton19", 546, 113, 56, 20, "Time:", "Time in seconds", "GroupBox3"),
+        kPage.solveFor("RadioButton18", 546, 142, 56, 20,
+                       "Accel:", "Acceleration in meters per second squared", "GroupBox3"),
+        kPage.input("field10", 611, 84),
+        kPage.input("field11", 611, 113),
+        kPage.input("field12", 611, 142),
+        kPage.label("ghkhjk", 583, 172, 100, 20, "Vf:", "Final Velocity in meters per second"),
+        kPage.result("static3", 611, 172),
+        kPage.label("StaticText17", 699, 84, 29, 20, "m/s"),
+        kPage.label("StaticText18", 699, 113, 29, 20, "s"),
+        kPage.label("StaticText20", 699, 142, 35, 20, sup2, {}, 10),
+        kPage.label("StaticText19", 699, 172, 29, 20, "m/s"),
+        kPage.calculate("PushButton6", 611, 209),
+        kPage.show("PushButton7", 697, 209),
 
         // Finding Velocity (formula 4)
-        box("GroupBox4", 746, 51, 200, 192, "Finding Velocity"),
-        solveFor("RadioButton20", 756, 84, 56, 20, "Vi:", "Initial Velocity in meters per second",
-                 "GroupBox4"),
-        solveFor("RadioButton22", 756, 113, 56, 20, "Dist.:", "Distance in meters", "GroupBox4"),
-        solveFor("RadioButton21", 756, 142, 62, 19,
-                 "Accel.:", "Acceleration in meters per second squared", "GroupBox4"),
-        input("field15", 821, 84),
-        input("field16", 821, 113),
-        input("field17", 821, 142),
-        caption("StaticText28", 796, 172, 65, 20, "Vf:", "Final Velocity in meters per second"),
-        result("static4", 821, 172),
-        unit("StaticText24", 909, 84, 29, 20, "m/s"),
-        unit("StaticText25", 909, 113, 29, 20, "m"),
-        unit("StaticText27", 909, 142, 35, 20, sup2, 10),
-        unit("StaticText26", 909, 172, 29, 20, "m/s"),
-        calculate("PushButton8", 822, 208),
-        show("PushButton9", 908, 208),
+        kPage.box("GroupBox4", 746, 51, 200, 192, "Finding Velocity"),
+        kPage.solveFor("RadioButton20", 756, 84, 56, 20,
+                       "Vi:", "Initial Velocity in meters per second", "GroupBox4"),
+        kPage.solveFor("RadioButton22", 756, 113, 56, 20, "Dist.:", "Distance in meters",
+                       "GroupBox4"),
+        kPage.solveFor("RadioButton21", 756, 142, 62, 19,
+                       "Accel.:", "Acceleration in meters per second squared", "GroupBox4"),
+        kPage.input("field15", 821, 84),
+        kPage.input("field16", 821, 113),
+        kPage.input("field17", 821, 142),
+        kPage.label("StaticText28", 796, 172, 65, 20, "Vf:", "Final Velocity in meters per second"),
+        kPage.result("static4", 821, 172),
+        kPage.label("StaticText24", 909, 84, 29, 20, "m/s"),
+        kPage.label("StaticText25", 909, 113, 29, 20, "m"),
+        kPage.label("StaticText27", 909, 142, 35, 20, sup2, {}, 10),
+        kPage.label("StaticText26", 909, 172, 29, 20, "m/s"),
+        kPage.calculate("PushButton8", 822, 208),
+        kPage.show("PushButton9", 908, 208),
 
         // Finding Average Velocity (formula 5)
-        box("GroupBox5", 115, 255, 200, 200, "Finding Average Velocity"),
-        solveFor("RadioButton23", 126, 287, 56, 20, "Dist.:", "Distance in meters", "GroupBox5"),
-        solveFor("RadioButton24", 126, 318, 56, 20, "Time:", "Time in seconds", "GroupBox5"),
-        input("field20", 191, 287),
-        input("field21", 192, 318),
-        caption("StaticText31", 131, 386, 100, 20, "Velocity:", "Velocity in meters per second"),
-        result("static5", 192, 386),
-        unit("StaticText2", 280, 287, 29, 20, "m"),
-        unit("StaticText33", 280, 318, 29, 20, "s"),
-        unit("StaticText34", 280, 386, 29, 20, "m/s"),
-        calculate("PushButton14", 192, 422),
-        show("PushButton15", 278, 422),
+        kPage.box("GroupBox5", 115, 255, 200, 200, "Finding Average Velocity"),
+        kPage.solveFor("RadioButton23", 126, 287, 56, 20, "Dist.:", "Distance in meters",
+                       "GroupBox5"),
+        kPage.solveFor("RadioButton24", 126, 318, 56, 20, "Time:", "Time in seconds", "GroupBox5"),
+        kPage.input("field20", 191, 287),
+        kPage.input("field21", 192, 318),
+        kPage.label("StaticText31", 131, 386, 100, 20,
+                    "Velocity:", "Velocity in meters per second"),
+        kPage.result("static5", 192, 386),
+        kPage.label("StaticText2", 280, 287, 29, 20, "m"),
+        kPage.label("StaticText33", 280, 318, 29, 20, "s"),
+        kPage.label("StaticText34", 280, 386, 29, 20, "m/s"),
+        kPage.calculate("PushButton14", 192, 422),
+        kPage.show("PushButton15", 278, 422),
 
         // Finding Acceleration (formula 6)
-        box("GroupBox6", 325, 255, 200, 200, "Finding Acceleration"),
-        solveFor("RadioButton25", 336, 287, 56, 20, "Vi:", "Initial Velocity in meters per second",
-                 "GroupBox6"),
-        solveFor("RadioButton27", 336, 318, 56, 20, "Vf:", "Final Velocity in meters per second",
-                 "GroupBox6"),
-        solveFor("RadioButton26", 336, 350, 56, 20, "Time:", "Change in Time in seconds",
-                 "GroupBox6"),
-        input("field25", 401, 287),
-        input("field26", 401, 320),
-        input("field27", 401, 353),
-        caption("StaticText37", 339, 386, 53, 20,
-                "Accel.:", "Acceleration in meters per second squared"),
-        result("static6", 401, 386),
-        unit("StaticText38", 489, 287, 29, 20, "m/s"),
-        unit("StaticText39", 489, 318, 29, 20, "m/s"),
-        unit("StaticText41", 489, 349, 29, 20, "s"),
-        unit("StaticText40", 488, 386, 37, 20, sup2),
-        calculate("PushButton12", 402, 423),
-        show("PushButton13", 488, 423),
+        kPage.box("GroupBox6", 325, 255, 200, 200, "Finding Acceleration"),
+        kPage.solveFor("RadioButton25", 336, 287, 56, 20,
+                       "Vi:", "Initial Velocity in meters per second", "GroupBox6"),
+        kPage.solveFor("RadioButton27", 336, 318, 56, 20,
+                       "Vf:", "Final Velocity in meters per second", "GroupBox6"),
+        kPage.solveFor("RadioButton26", 336, 350, 56, 20, "Time:", "Change in Time in seconds",
+                       "GroupBox6"),
+        kPage.input("field25", 401, 287),
+        kPage.input("field26", 401, 320),
+        kPage.input("field27", 401, 353),
+        kPage.label("StaticText37", 339, 386, 53, 20,
+                    "Accel.:", "Acceleration in meters per second squared"),
+        kPage.result("static6", 401, 386),
+        kPage.label("StaticText38", 489, 287, 29, 20, "m/s"),
+        kPage.label("StaticText39", 489, 318, 29, 20, "m/s"),
+        kPage.label("StaticText41", 489, 349, 29, 20, "s"),
+        kPage.label("StaticText40", 488, 386, 37, 20, sup2),
+        kPage.calculate("PushButton12", 402, 423),
+        kPage.show("PushButton13", 488, 423),
 
         // Centripetal Acceleration (formula 7): the period pair shows with "s" until
         // a mode is chosen; the speed pair waits hidden on the same places.
-        box("GroupBox49", 535, 255, 200, 200, "Centripetal Acceleration"),
-        solveFor("RadioButton129", 546, 288, 59, 22, "Radius:", "Radius in meters", "GroupBox49"),
-        solveFor("RadioButton128", 546, 318, 59, 22, "Period:", "Period in seconds", "GroupBox49"),
-        solveFor("RadioButton132", 546, 288, 63, 22, "Radius:", "Radius of circle", "GroupBox49")
+        kPage.box("GroupBox49", 535, 255, 200, 200, "Centripetal Acceleration"),
+        kPage.solveFor("RadioButton129", 546, 288, 59, 22, "Radius:", "Radius in meters",
+                       "GroupBox49"),
+        kPage.solveFor("RadioButton128", 546, 318, 59, 22, "Period:", "Period in seconds",
+                       "GroupBox49"),
+        kPage
+            .solveFor("RadioButton132", 546, 288, 63, 22, "Radius:", "Radius of circle",
+                      "GroupBox49")
             .hidden(),
-        solveFor("RadioButton131", 546, 318, 63, 22, "Speed:", "Velocity in meters per second",
-                 "GroupBox49")
+        kPage
+            .solveFor("RadioButton131", 546, 318, 63, 22, "Speed:", "Velocity in meters per second",
+                      "GroupBox49")
             .hidden(),
-        input("circular1", 611, 287),
-        input("circular2", 611, 318),
-        kit::popup("PopupMenu33", 551, 353, 140, 16, "Select").size(10).in(onPage()),
-        caption("StaticText309", 540, 386, 66, 20,
-                "Accel.:", "Acceleration in meters per second squared")
+        kPage.input("circular1", 611, 287),
+        kPage.input("circular2", 611, 318),
+        kit::popup("PopupMenu33", 551, 353, 140, 16, "Select").size(10).in(kPage.page()),
+        kPage
+            .label("StaticText309", 540, 386, 66, 20,
+                   "Accel.:", "Acceleration in meters per second squared")
             .aligned(Qt::AlignRight | Qt::AlignVCenter),
-        result("circulardisplay", 611, 386),
-        unit("StaticText312", 699, 287, 20, 21, "m"),
-        unit("StaticText315", 699, 318, 20, 21, "s"),
-        unit("StaticText3", 698, 386, 37, 20, sup2),
-        kit::field("circulurfield", 540, 422, 23, 21).hidden().in(onPage()),
-        calculate("PushButton10", 612, 422),
-        show("PushButton11", 698, 422),
+        kPage.result("circulardisplay", 611, 386),
+        kPage.label("StaticText312", 699, 287, 20, 21, "m"),
+        kPage.label("StaticText315", 699, 318, 20, 21, "s"),
+        kPage.label("StaticText3", 698, 386, 37, 20, sup2),
+        kit::field("circulurfield", 540, 422, 23, 21).hidden().in(kPage.page()),
+        kPage.calculate("PushButton10", 612, 422),
+        kPage.show("PushButton11", 698, 422),
     };
 }
 
 // ---- reading and writing -------------------------------------------------------
-
-double num(kit::Window* w, const QString& field) {
-    return kit::val(kit::text(w, field));
-}
-
-void put(kit::Window* w, const QString& field, double v) {
-    kit::writeRounded(w, field, v);
-}
 
 // Auto-Input copies write the unrounded value as plain text.
 void copyPlain(kit::Window* w, std::initializer_list<const char*> fields, double v) {

@@ -1,0 +1,50 @@
+#pragma once
+// What every formula page shares: the look of a formula group's controls (group
+// box, solve-for buttons, input and result fields, labels, "Calculate" and "?"
+// buttons) on one page of the set window's page panel, and reading and writing
+// its fields.
+
+#include <QString>
+
+#include "kit/forms.h"
+
+class QObject;
+
+namespace sets {
+
+class FormPage {
+  public:
+    // Page `value` of `PagePanel1`.
+    explicit FormPage(int value) : page_(kit::page(QStringLiteral("PagePanel1"), value)) {}
+    const QString& page() const { return page_; }
+
+    // A group box captioned with the formula's name (12 points).
+    kit::Ctl box(const QString& name, int x, int y, int w, int h, const QString& caption) const;
+    // A solve-for button (11 points), on the page or inside `container` (a group box).
+    kit::Ctl solveFor(const QString& name, int x, int y, int w, int h, const QString& caption,
+                      const QString& tip, const QString& container = {}) const;
+    // An input field: black on white, 12 points.
+    kit::Ctl input(const QString& name, int x, int y, int w = 80, int h = 22,
+                   const QString& text = {}) const;
+    // A result field: bold on #e5e5e5 with the result help tag; editable, since the
+    // solve-for buttons read it.
+    kit::Ctl result(const QString& name, int x, int y, int w = 80, int h = 22) const;
+    // A constants field: black on #cccccc, preset with its constant.
+    kit::Ctl constant(const QString& name, int x, int y, int w, int h, const QString& text) const;
+    // A unit or caption label (11 points unless told), black.
+    kit::Ctl label(const QString& name, int x, int y, int w, int h, const QString& text,
+                   const QString& tip = {}, int points = 11) const;
+    // "Calculate" (80 x 20) and "?" (29 x 20 unless told) buttons with their help tags.
+    kit::Ctl calculate(const QString& name, int x, int y) const;
+    kit::Ctl show(const QString& name, int x, int y, int w = 29) const;
+
+  private:
+    QString page_;
+};
+
+// A field of the window read as a number (Number from text).
+double num(const QObject* window, const QString& field);
+// Writes a value into a field through the rounding rule of the preferences.
+void put(const QObject* window, const QString& field, double v);
+
+}  // namespace sets
