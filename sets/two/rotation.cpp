@@ -16,60 +16,16 @@
 #include "kit/numbers.h"
 #include "kit/options.h"
 #include "kit/window.h"
+#include "sets/formpage.h"
 #include "sets/pages.h"
 
 namespace sets::two {
 
 namespace {
 
-const QColor kInk(0x00, 0x00, 0x00);
-const QColor kInputBack(0xff, 0xff, 0xff);
-const QColor kResultBack(0xe5, 0xe5, 0xe5);
 const QColor kLineInk(0x99, 0x99, 0x99);
-const QString kResultTip = QStringLiteral("This is the formula's result field");
+const FormPage kPage(8);
 
-QString rotationPage() {
-    return kit::page(QStringLiteral("PagePanel1"), 8);
-}
-
-// Text fields are 80 x 22, size 12, black on white; result fields are bold on grey
-// and stay editable, since the solve-for buttons read them.
-kit::Ctl inputField(const QString& name, int x, int y, int page = 8) {
-    return kit::field(name, x, y, 80, 22)
-        .size(12)
-        .color(kInk)
-        .background(kInputBack)
-        .in(kit::page(QStringLiteral("PagePanel1"), page));
-}
-kit::Ctl resultField(const QString& name, int x, int y, int page = 8) {
-    return inputField(name, x, y, page).background(kResultBack).boldFont().tip(kResultTip);
-}
-kit::Ctl unit(const QString& name, int x, int y, int w, int h, const QString& text, int size = 11) {
-    return kit::label(name, x, y, w, h, text).size(size).color(kInk).in(rotationPage());
-}
-kit::Ctl caption(const QString& name, int x, int y, int w, int h, const QString& text,
-                 const QString& tip) {
-    return unit(name, x, y, w, h, text).tip(tip);
-}
-kit::Ctl solveFor(const QString& name, int x, int y, int w, int h, const QString& text,
-                  const QString& tip) {
-    return kit::radio(name, x, y, w, h, text).size(11).tip(tip).in(rotationPage());
-}
-kit::Ctl calculate(const QString& name, int x, int y) {
-    return kit::button(name, x, y, 80, 20, QStringLiteral("Calculate"))
-        .size(12)
-        .tip(QStringLiteral("Click here to calculate the main formula"))
-        .in(rotationPage());
-}
-kit::Ctl formulaButton(const QString& name, int x, int y) {
-    return kit::button(name, x, y, 29, 20, QStringLiteral("?"))
-        .size(12)
-        .tip(QStringLiteral("Click here to see the formula"))
-        .in(rotationPage());
-}
-kit::Ctl groupBox(const QString& name, int x, int y, int w, int h, const QString& text) {
-    return kit::group(name, x, y, w, h, text).size(12).in(rotationPage());
-}
 // A line of one pixel from (x1, y1) to (x2, y2), horizontal or vertical.
 kit::Ctl line(const QString& name, int x1, int y1, int x2, int y2, int page) {
     return kit::ctl(kit::Kind::Line, name, x1, y1, x2 - x1 + 1, y2 - y1 + 1)
@@ -93,167 +49,153 @@ std::vector<kit::Ctl> form() {
     const int right = Qt::AlignRight | Qt::AlignVCenter;
 
     return {
-        groupBox("GroupBox6", 112, 50, 200, 192, "Change in Theta"),
-        groupBox("GroupBox15", 322, 50, 200, 192, "Finding Time"),
-        groupBox("GroupBox7", 532, 50, 200, 192, "Instantaneous Angular Velocity"),
-        groupBox("GroupBox8", 742, 50, 200, 192, "Finding Angular Velocity"),
-        groupBox("GroupBox16", 111, 254, 200, 200, "Average Angular Velocity"),
-        groupBox("GroupBox14", 321, 254, 200, 200, "Angular Acceleration"),
-        groupBox("GroupBox49", 531, 254, 200, 200, "Rotational Kinetic Energy"),
-        groupBox("GroupBox24", 744, 254, 200, 200, "Power"),
+        kPage.box("GroupBox6", 112, 50, 200, 192, "Change in Theta"),
+        kPage.box("GroupBox15", 322, 50, 200, 192, "Finding Time"),
+        kPage.box("GroupBox7", 532, 50, 200, 192, "Instantaneous Angular Velocity"),
+        kPage.box("GroupBox8", 742, 50, 200, 192, "Finding Angular Velocity"),
+        kPage.box("GroupBox16", 111, 254, 200, 200, "Average Angular Velocity"),
+        kPage.box("GroupBox14", 321, 254, 200, 200, "Angular Acceleration"),
+        kPage.box("GroupBox49", 531, 254, 200, 200, "Rotational Kinetic Energy"),
+        kPage.box("GroupBox24", 744, 254, 200, 200, "Power"),
 
-        unit("StaticText44", 272, 81, 40, 20, radsPerS),
-        unit("StaticText67", 272, 109, 40, 20, seconds),
-        unit("StaticText70", 272, 140, 40, 20, radsPerS2, 10),
-        caption("StaticText39", 153, 171, 12, 19, "θ:", "Distance in meters"),
-        unit("StaticText69", 272, 169, 40, 20, rads),
+        kPage.label("StaticText44", 272, 81, 40, 20, radsPerS),
+        kPage.label("StaticText67", 272, 109, 40, 20, seconds),
+        kPage.label("StaticText70", 272, 140, 40, 20, radsPerS2, {}, 10),
+        kPage.label("StaticText39", 153, 171, 12, 19, "θ:", "Distance in meters"),
+        kPage.label("StaticText69", 272, 169, 40, 20, rads),
 
-        unit("StaticText160", 484, 83, 40, 20, radsPerS),
-        unit("StaticText161", 484, 112, 40, 20, radsPerS),
-        unit("StaticText162", 484, 141, 40, 20, radsPerS2, 10),
-        caption("StaticText159", 363, 171, 22, 19, "t:", "Change of Time in seconds"),
-        unit("StaticText163", 484, 171, 40, 20, seconds),
+        kPage.label("StaticText160", 484, 83, 40, 20, radsPerS),
+        kPage.label("StaticText161", 484, 112, 40, 20, radsPerS),
+        kPage.label("StaticText162", 484, 141, 40, 20, radsPerS2, {}, 10),
+        kPage.label("StaticText159", 363, 171, 22, 19, "t:", "Change of Time in seconds"),
+        kPage.label("StaticText163", 484, 171, 40, 20, seconds),
 
-        unit("StaticText78", 694, 83, 40, 20, radsPerS),
-        unit("StaticText82", 694, 112, 40, 20, seconds),
-        unit("StaticText111", 694, 141, 40, 20, radsPerS2, 10),
-        caption("ghkhjk", 571, 171, 24, 20, "Vf:", finalTip),
-        unit("StaticText110", 694, 171, 40, 20, "rad/s"),
+        kPage.label("StaticText78", 694, 83, 40, 20, radsPerS),
+        kPage.label("StaticText82", 694, 112, 40, 20, seconds),
+        kPage.label("StaticText111", 694, 141, 40, 20, radsPerS2, {}, 10),
+        kPage.label("ghkhjk", 571, 171, 24, 20, "Vf:", finalTip),
+        kPage.label("StaticText110", 694, 171, 40, 20, "rad/s"),
 
-        unit("StaticText112", 903, 83, 40, 20, radsPerS),
-        unit("StaticText113", 903, 112, 40, 20, rads),
-        unit("StaticText116", 903, 141, 40, 20, radsPerS2, 10),
-        caption("StaticText117", 781, 173, 24, 20, "ωf:", finalTip),
-        unit("StaticText114", 903, 171, 40, 20, radsPerS),
+        kPage.label("StaticText112", 903, 83, 40, 20, radsPerS),
+        kPage.label("StaticText113", 903, 112, 40, 20, rads),
+        kPage.label("StaticText116", 903, 141, 40, 20, radsPerS2, {}, 10),
+        kPage.label("StaticText117", 781, 173, 24, 20, "ωf:", finalTip),
+        kPage.label("StaticText114", 903, 171, 40, 20, radsPerS),
 
-        unit("StaticText164", 272, 286, 40, 20, rads),
-        unit("StaticText119", 272, 317, 40, 20, seconds),
-        caption("StaticText118", 145, 385, 25, 22, "ω:", "Velocity in meters per second"),
-        unit("StaticText120", 272, 385, 40, 20, radsPerS),
+        kPage.label("StaticText164", 272, 286, 40, 20, rads),
+        kPage.label("StaticText119", 272, 317, 40, 20, seconds),
+        kPage.label("StaticText118", 145, 385, 25, 22, "ω:", "Velocity in meters per second"),
+        kPage.label("StaticText120", 272, 385, 40, 20, radsPerS),
 
-        unit("StaticText122", 480, 286, 40, 20, radsPerS),
-        unit("StaticText135", 480, 317, 40, 20, radsPerS),
-        unit("StaticText158", 484, 354, 40, 20, seconds),
-        caption("StaticText121", 358, 385, 21, 22, "A:", accelerationTip),
-        unit("StaticText157", 480, 385, 40, 20, radsPerS2),
+        kPage.label("StaticText122", 480, 286, 40, 20, radsPerS),
+        kPage.label("StaticText135", 480, 317, 40, 20, radsPerS),
+        kPage.label("StaticText158", 484, 354, 40, 20, seconds),
+        kPage.label("StaticText121", 358, 385, 21, 22, "A:", accelerationTip),
+        kPage.label("StaticText157", 480, 385, 40, 20, radsPerS2),
 
-        unit("StaticText312", 695, 287, 34, 22, "kg-m²"),
-        unit("StaticText315", 693, 317, 39, 22, radsPerS),
-        caption("StaticText309", 536, 385, 46, 20, "K:", accelerationTip).aligned(right),
-        unit("StaticText165", 697, 386, 37, 20, "J"),
+        kPage.label("StaticText312", 695, 287, 34, 22, "kg-m²"),
+        kPage.label("StaticText315", 693, 317, 39, 22, radsPerS),
+        kPage.label("StaticText309", 536, 385, 46, 20, "K:", accelerationTip).aligned(right),
+        kPage.label("StaticText165", 697, 386, 37, 20, "J"),
 
-        unit("StaticText168", 908, 286, 20, 21, "Nm"),
-        unit("StaticText167", 908, 317, 35, 21, radsPerS),
-        caption("StaticText166", 764, 385, 34, 20, "P:", accelerationTip).aligned(right),
-        unit("StaticText169", 910, 385, 18, 21, "W"),
+        kPage.label("StaticText168", 908, 286, 20, 21, "Nm"),
+        kPage.label("StaticText167", 908, 317, 35, 21, radsPerS),
+        kPage.label("StaticText166", 764, 385, 34, 20, "P:", accelerationTip).aligned(right),
+        kPage.label("StaticText169", 910, 385, 18, 21, "W"),
 
-        unit("StaticText170", 285, 307, 100, 20, QString(), 12),
-        unit("StaticText189", 370, 297, 100, 20, QString()),
+        kPage.label("StaticText170", 285, 307, 100, 20, {}, {}, 12),
+        kPage.label("StaticText189", 370, 297, 100, 20, {}),
 
-        inputField("Field5", 183, 83),
-        inputField("Field6", 183, 112),
-        inputField("Field7", 183, 141),
-        resultField("static2", 183, 171),
-        inputField("field30", 397, 83),
-        inputField("field31", 397, 112),
-        inputField("field32", 397, 141),
-        resultField("static7", 397, 171),
-        inputField("field10", 607, 83),
-        inputField("field11", 607, 112),
-        inputField("field12", 607, 141),
-        resultField("static3", 607, 171),
-        inputField("field15", 817, 83),
-        inputField("field16", 817, 112),
-        inputField("field17", 817, 141),
-        resultField("static4", 817, 171),
-        inputField("field20", 184, 286),
-        inputField("field21", 184, 317),
-        resultField("static5", 184, 385),
-        inputField("field25", 397, 286),
-        inputField("field26", 397, 319),
-        inputField("field27", 397, 352),
-        resultField("static6", 397, 385),
-        inputField("rotateenergy1", 607, 286),
-        inputField("rotateenergy2", 607, 317),
-        resultField("rotateenergy3", 607, 385),
+        kPage.input("Field5", 183, 83),
+        kPage.input("Field6", 183, 112),
+        kPage.input("Field7", 183, 141),
+        kPage.result("static2", 183, 171),
+        kPage.input("field30", 397, 83),
+        kPage.input("field31", 397, 112),
+        kPage.input("field32", 397, 141),
+        kPage.result("static7", 397, 171),
+        kPage.input("field10", 607, 83),
+        kPage.input("field11", 607, 112),
+        kPage.input("field12", 607, 141),
+        kPage.result("static3", 607, 171),
+        kPage.input("field15", 817, 83),
+        kPage.input("field16", 817, 112),
+        kPage.input("field17", 817, 141),
+        kPage.result("static4", 817, 171),
+        kPage.input("field20", 184, 286),
+        kPage.input("field21", 184, 317),
+        kPage.result("static5", 184, 385),
+        kPage.input("field25", 397, 286),
+        kPage.input("field26", 397, 319),
+        kPage.input("field27", 397, 352),
+        kPage.result("static6", 397, 385),
+        kPage.input("rotateenergy1", 607, 286),
+        kPage.input("rotateenergy2", 607, 317),
+        kPage.result("rotateenergy3", 607, 385),
 
-        solveFor("RadioButton22", 133, 83, 40, 20, "ω:", initialTip),
-        solveFor("RadioButton35", 133, 141, 40, 20,
-                 "A:", "Acceleration per meters per second-squared"),
-        solveFor("RadioButton41", 133, 112, 40, 20, "t:", timeTip),
-        solveFor("RadioButton42", 551, 83, 40, 20, "ωi:", initialTip),
-        solveFor("RadioButton43", 551, 141, 40, 20, "A:", accelerationTip),
-        solveFor("RadioButton44", 551, 112, 40, 20, "t:", timeTip),
-        solveFor("RadioButton74", 133, 286, 35, 20, "θ:", "Distance in meters"),
-        solveFor("RadioButton75", 133, 317, 35, 20, "t:", timeTip),
-        solveFor("RadioButton76", 343, 286, 45, 20, "ωi:", initialTip),
-        solveFor("RadioButton77", 343, 349, 45, 20, "t:", "Change in Time in seconds"),
-        solveFor("RadioButton78", 343, 317, 45, 20, "ωf:", finalTip),
-        solveFor("RadioButton79", 343, 84, 40, 20, "ωi:", initialTip),
-        solveFor("RadioButton80", 343, 142, 40, 20, "A:", accelerationTip),
-        solveFor("RadioButton84", 343, 113, 40, 20, "ωf:", finalTip),
-        solveFor("RadioButton131", 551, 317, 40, 22, "w:", "Velocity in meters per second"),
-        solveFor("RadioButton132", 551, 287, 40, 22, "I:", "Radius of circle"),
-        calculate("PushButton3", 187, 206),
-        formulaButton("formulapush1", 273, 206),
-        calculate("PushButton7", 398, 206),
-        formulaButton("formulapush2", 484, 206),
-        calculate("PushButton11", 607, 208),
-        formulaButton("formulapush3", 693, 208),
-        calculate("PushButton13", 818, 207),
-        formulaButton("formulapush4", 904, 207),
-        calculate("PushButton15", 608, 421),
-        formulaButton("formulapush7", 694, 421),
-        calculate("PushButton17", 397, 422),
-        formulaButton("formulapush6", 484, 422),
-        calculate("PushButton19", 187, 421),
-        formulaButton("formulapush5", 273, 421),
-        solveFor("RadioButton45", 761, 85, 40, 20, "ωi:", initialTip),
-        solveFor("RadioButton46", 761, 143, 40, 20, "A:", accelerationTip),
-        solveFor("RadioButton47", 761, 114, 40, 20, "θ:", timeTip),
-        inputField("rotatepower1", 820, 286),
-        inputField("rotatepower2", 820, 317),
-        resultField("rotatepower3", 820, 385),
-        solveFor("RadioButton99", 761, 317, 55, 22, "w:", "Velocity in meters per second"),
-        solveFor("RadioButton100", 761, 287, 55, 22, "Tor:", "Radius of circle"),
-        calculate("PushButton21", 821, 421),
-        formulaButton("formulapush8", 907, 421),
+        kPage.solveFor("RadioButton22", 133, 83, 40, 20, "ω:", initialTip),
+        kPage.solveFor("RadioButton35", 133, 141, 40, 20,
+                       "A:", "Acceleration per meters per second-squared"),
+        kPage.solveFor("RadioButton41", 133, 112, 40, 20, "t:", timeTip),
+        kPage.solveFor("RadioButton42", 551, 83, 40, 20, "ωi:", initialTip),
+        kPage.solveFor("RadioButton43", 551, 141, 40, 20, "A:", accelerationTip),
+        kPage.solveFor("RadioButton44", 551, 112, 40, 20, "t:", timeTip),
+        kPage.solveFor("RadioButton74", 133, 286, 35, 20, "θ:", "Distance in meters"),
+        kPage.solveFor("RadioButton75", 133, 317, 35, 20, "t:", timeTip),
+        kPage.solveFor("RadioButton76", 343, 286, 45, 20, "ωi:", initialTip),
+        kPage.solveFor("RadioButton77", 343, 349, 45, 20, "t:", "Change in Time in seconds"),
+        kPage.solveFor("RadioButton78", 343, 317, 45, 20, "ωf:", finalTip),
+        kPage.solveFor("RadioButton79", 343, 84, 40, 20, "ωi:", initialTip),
+        kPage.solveFor("RadioButton80", 343, 142, 40, 20, "A:", accelerationTip),
+        kPage.solveFor("RadioButton84", 343, 113, 40, 20, "ωf:", finalTip),
+        kPage.solveFor("RadioButton131", 551, 317, 40, 22, "w:", "Velocity in meters per second"),
+        kPage.solveFor("RadioButton132", 551, 287, 40, 22, "I:", "Radius of circle"),
+        kPage.calculate("PushButton3", 187, 206),
+        kPage.show("formulapush1", 273, 206),
+        kPage.calculate("PushButton7", 398, 206),
+        kPage.show("formulapush2", 484, 206),
+        kPage.calculate("PushButton11", 607, 208),
+        kPage.show("formulapush3", 693, 208),
+        kPage.calculate("PushButton13", 818, 207),
+        kPage.show("formulapush4", 904, 207),
+        kPage.calculate("PushButton15", 608, 421),
+        kPage.show("formulapush7", 694, 421),
+        kPage.calculate("PushButton17", 397, 422),
+        kPage.show("formulapush6", 484, 422),
+        kPage.calculate("PushButton19", 187, 421),
+        kPage.show("formulapush5", 273, 421),
+        kPage.solveFor("RadioButton45", 761, 85, 40, 20, "ωi:", initialTip),
+        kPage.solveFor("RadioButton46", 761, 143, 40, 20, "A:", accelerationTip),
+        kPage.solveFor("RadioButton47", 761, 114, 40, 20, "θ:", timeTip),
+        kPage.input("rotatepower1", 820, 286),
+        kPage.input("rotatepower2", 820, 317),
+        kPage.result("rotatepower3", 820, 385),
+        kPage.solveFor("RadioButton99", 761, 317, 55, 22, "w:", "Velocity in meters per second"),
+        kPage.solveFor("RadioButton100", 761, 287, 55, 22, "Tor:", "Radius of circle"),
+        kPage.calculate("PushButton21", 821, 421),
+        kPage.show("formulapush8", 907, 421),
 
         // Thermodynamics page (5): none of its fields is bold.
-        inputField("path2", 182, 324, 5),
-        inputField("path3", 182, 391, 5).background(kResultBack).tip(kResultTip),
-        inputField("heatengine1", 394, 291, 5),
-        inputField("heatengine2", 394, 324, 5),
-        inputField("heatengine3", 394, 391, 5).background(kResultBack).tip(kResultTip),
-        inputField("carnot1", 606, 291, 5),
-        inputField("carnot2", 606, 324, 5),
-        inputField("carnot3", 606, 357, 5),
-        inputField("carnot4", 606, 391, 5).background(kResultBack).tip(kResultTip),
+        FormPage(5).input("path2", 182, 324),
+        FormPage(5).result("path3", 182, 391).boldFont(false),
+        FormPage(5).input("heatengine1", 394, 291),
+        FormPage(5).input("heatengine2", 394, 324),
+        FormPage(5).result("heatengine3", 394, 391).boldFont(false),
+        FormPage(5).input("carnot1", 606, 291),
+        FormPage(5).input("carnot2", 606, 324),
+        FormPage(5).input("carnot3", 606, 357),
+        FormPage(5).result("carnot4", 606, 391).boldFont(false),
 
         // Fluid page (4).
-        inputField("pressure2", 596, 103, 4),
+        FormPage(4).input("pressure2", 596, 103),
 
         // Center of mass page (2).
-        kit::field("centerofmass", 639, 313, 125, 22)
-            .size(12)
-            .color(kInk)
-            .background(kResultBack)
-            .boldFont()
-            .readonly()
-            .tip(kResultTip)
-            .in(kit::page("PagePanel1", 2)),
+        FormPage(2).result("centerofmass", 639, 313, 125, 22).readonly(),
         line("Line10", 154, 372, 881, 372, 2),
         line("Line13", 882, 108, 882, 418, 2),
         line("Line14", 153, 417, 880, 417, 2),
-        kit::label("StaticText74", 548, 312, 80, 19, "Xcm:")
-            .size(11)
-            .color(kInk)
-            .aligned(right)
-            .in(kit::page("PagePanel1", 2)),
-        kit::label("StaticText86", 776, 311, 43, 20, "m")
-            .size(11)
-            .color(kInk)
-            .in(kit::page("PagePanel1", 2)),
+        FormPage(2).label("StaticText74", 548, 312, 80, 19, "Xcm:").aligned(right),
+        FormPage(2).label("StaticText86", 776, 311, 43, 20, "m"),
     };
 }
 
@@ -263,9 +205,9 @@ class Handlers {
   public:
     explicit Handlers(kit::Window* w) : w_(w) {}
 
-    double in(const QString& field) const { return kit::val(kit::text(w_, field)); }
+    double in(const QString& field) const { return num(w_, field); }
     // Through the rounding rule; nothing is written while no rounding is chosen.
-    void out(const QString& field, double v) const { kit::writeRounded(w_, field, v); }
+    void out(const QString& field, double v) const { put(w_, field, v); }
 
     // Auto-Input: with CheckBox2 of the preferences on, a result is also copied, as
     // the plain text of the unrounded value, into the fields of related groups.
