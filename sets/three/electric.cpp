@@ -15,6 +15,7 @@
 #include "kit/forms.h"
 #include "kit/numbers.h"
 #include "kit/window.h"
+#include "sets/formpage.h"
 #include "sets/pages.h"
 
 namespace sets::three {
@@ -22,163 +23,117 @@ namespace {
 
 const QString kSelectModeMessage = QStringLiteral("You must select an option from the popup menu");
 
-const QString kResultTip = QStringLiteral("This is the formula's result field");
-const QString kCalculateTip = QStringLiteral("Click here to calculate the main formula");
-const QString kFormulaTip = QStringLiteral("Click here to see the formula");
 const QString kChargeTip = QStringLiteral("Charge of a point particle in coulombs");
 const QString kPermitivityTip = QStringLiteral("Permitivity of free space constant");
 const QString kFieldTip = QStringLiteral("Electric Field strength in newton/coulombs");
 // The numerical forms break their line with a carriage return.
 const QString kCR = QString(QChar(13));
 
-QString page0() {
-    return kit::page(QStringLiteral("PagePanel1"), 0);
-}
-
-kit::Ctl box(const char* name, int x, int y, int w, int h, const QString& caption) {
-    return kit::group(name, x, y, w, h, caption).size(12).in(page0());
-}
-kit::Ctl solver(const char* name, int x, int y, int w, int h, const QString& caption,
-                const QString& tip) {
-    return kit::radio(name, x, y, w, h, caption).tip(tip).size(11).color(Qt::black).in(page0());
-}
-kit::Ctl input(const char* name, int x, int y, int w, int h, const QString& text = {}) {
-    return kit::field(name, x, y, w, h, text)
-        .size(12)
-        .color(Qt::black)
-        .background(QColor(0xff, 0xff, 0xff))
-        .in(page0());
-}
-kit::Ctl result(const char* name, int x, int y, int w, int h) {
-    return kit::field(name, x, y, w, h)
-        .size(12)
-        .boldFont()
-        .color(Qt::black)
-        .background(QColor(0xe5, 0xe5, 0xe5))
-        .tip(kResultTip)
-        .in(page0());
-}
-kit::Ctl text(const char* name, int x, int y, int w, int h, const QString& caption,
-              const QString& tip = {}) {
-    return kit::label(name, x, y, w, h, caption).tip(tip).size(11).color(Qt::black).in(page0());
-}
-kit::Ctl calculate(const char* name, int x, int y) {
-    return kit::button(name, x, y, 80, 20, QStringLiteral("Calculate"))
-        .tip(kCalculateTip)
-        .size(12)
-        .in(page0());
-}
-kit::Ctl formula(const char* name, int x, int y) {
-    return kit::button(name, x, y, 30, 20, QStringLiteral("?"))
-        .tip(kFormulaTip)
-        .size(12)
-        .in(page0());
-}
+const FormPage kPage(0);
 
 void buildForm(kit::Window* w) {
     const std::vector<kit::Ctl> form{
         // Coulomb's law
-        box("GroupBox82", 114, 53, 200, 192, QStringLiteral("Coulomb's Law")),
-        solver("RadioButton64", 124, 80, 56, 20, QStringLiteral("Q1:"), kChargeTip),
-        input("coulomb1", 191, 81, 80, 22),
-        text("StaticText142", 282, 80, 20, 20, QStringLiteral("C")),
-        solver("RadioButton185", 124, 105, 56, 20, QStringLiteral("Q2:"), kChargeTip),
-        input("coulomb2", 191, 105, 80, 22),
-        text("StaticText204", 282, 104, 20, 20, QStringLiteral("C")),
-        solver("RadioButton66", 124, 130, 56, 20, QStringLiteral("R:"),
-               QStringLiteral("Radius in meters")),
-        input("coulomb3", 191, 130, 80, 22),
-        text("StaticText72", 282, 134, 20, 20, QStringLiteral("m")),
-        solver("RadioButton52", 124, 156, 62, 20, QStringLiteral("k:"), kPermitivityTip),
-        input("coulomb4", 191, 155, 80, 22, QStringLiteral("8.98e9"))
-            .background(QColor(0xcc, 0xcc, 0xcc)),
-        text("StaticText6", 277, 156, 42, 20, QStringLiteral("Nm²/C²")).size(9),
-        text("StaticText87", 145, 180, 29, 22, QStringLiteral("F:"),
-             QStringLiteral("Force in newtons")),
-        result("coulomb5", 191, 181, 80, 22),
-        text("StaticText219", 282, 182, 20, 20, QStringLiteral("N")),
-        calculate("PushButton159", 191, 209),
-        formula("formulapush1", 277, 209),
+        kPage.box("GroupBox82", 114, 53, 200, 192, QStringLiteral("Coulomb's Law")),
+        kPage.solveFor("RadioButton64", 124, 80, 56, 20, QStringLiteral("Q1:"), kChargeTip),
+        kPage.input("coulomb1", 191, 81, 80, 22),
+        kPage.label("StaticText142", 282, 80, 20, 20, QStringLiteral("C")),
+        kPage.solveFor("RadioButton185", 124, 105, 56, 20, QStringLiteral("Q2:"), kChargeTip),
+        kPage.input("coulomb2", 191, 105, 80, 22),
+        kPage.label("StaticText204", 282, 104, 20, 20, QStringLiteral("C")),
+        kPage.solveFor("RadioButton66", 124, 130, 56, 20, QStringLiteral("R:"),
+                       QStringLiteral("Radius in meters")),
+        kPage.input("coulomb3", 191, 130, 80, 22),
+        kPage.label("StaticText72", 282, 134, 20, 20, QStringLiteral("m")),
+        kPage.solveFor("RadioButton52", 124, 156, 62, 20, QStringLiteral("k:"), kPermitivityTip),
+        kPage.constant("coulomb4", 191, 155, 80, 22, QStringLiteral("8.98e9")),
+        kPage.label("StaticText6", 277, 156, 42, 20, QStringLiteral("Nm²/C²")).size(9),
+        kPage.label("StaticText87", 145, 180, 29, 22, QStringLiteral("F:"),
+                    QStringLiteral("Force in newtons")),
+        kPage.result("coulomb5", 191, 181, 80, 22),
+        kPage.label("StaticText219", 282, 182, 20, 20, QStringLiteral("N")),
+        kPage.calculate("PushButton159", 191, 209),
+        kPage.show("formulapush1", 277, 209, 30),
 
         // Charge density
-        box("GroupBox83", 327, 53, 200, 192, QStringLiteral("Charge Density")),
-        solver("RadioButton189", 337, 86, 45, 20, QStringLiteral("Q:"),
-               QStringLiteral("Charge in coulombs")),
-        input("charged1", 390, 87, 80, 22),
-        text("StaticText413", 481, 86, 29, 20, QStringLiteral("C")),
-        solver("RadioButton193", 337, 117, 45, 20, QStringLiteral("A:"),
-               QStringLiteral("Area in meters squared")),
-        input("charged2", 390, 118, 80, 22),
-        text("StaticText414", 481, 117, 29, 20, QStringLiteral("m²")),
-        text("StaticText327", 357, 175, 25, 19, QStringLiteral("σ :"),
-             QStringLiteral("Charge density of coulombs per meters squared")),
-        result("charged3", 390, 173, 80, 22),
-        text("StaticText422", 481, 174, 38, 20, QStringLiteral("C/m²")),
-        calculate("PushButton161", 389, 210),
-        formula("formulapush2", 475, 210),
+        kPage.box("GroupBox83", 327, 53, 200, 192, QStringLiteral("Charge Density")),
+        kPage.solveFor("RadioButton189", 337, 86, 45, 20, QStringLiteral("Q:"),
+                       QStringLiteral("Charge in coulombs")),
+        kPage.input("charged1", 390, 87, 80, 22),
+        kPage.label("StaticText413", 481, 86, 29, 20, QStringLiteral("C")),
+        kPage.solveFor("RadioButton193", 337, 117, 45, 20, QStringLiteral("A:"),
+                       QStringLiteral("Area in meters squared")),
+        kPage.input("charged2", 390, 118, 80, 22),
+        kPage.label("StaticText414", 481, 117, 29, 20, QStringLiteral("m²")),
+        kPage.label("StaticText327", 357, 175, 25, 19, QStringLiteral("σ :"),
+                    QStringLiteral("Charge density of coulombs per meters squared")),
+        kPage.result("charged3", 390, 173, 80, 22),
+        kPage.label("StaticText422", 481, 174, 38, 20, QStringLiteral("C/m²")),
+        kPage.calculate("PushButton161", 389, 210),
+        kPage.show("formulapush2", 475, 210, 30),
 
         // Potential energy, electric field and Coulomb potential
-        box("GroupBox84", 541, 53, 399, 192,
-            QStringLiteral("Potential Energy/ Electric Field / Coulomb Potential")),
-        solver("RadioButton195", 560, 88, 40, 18, QStringLiteral("Q1:"), kChargeTip),
-        input("electric1", 606, 87, 80, 22),
-        text("StaticText88", 695, 86, 21, 19, QStringLiteral("C")),
-        solver("RadioButton207", 560, 120, 40, 19, QStringLiteral("Q2:"), kChargeTip),
-        input("electric2", 606, 118, 80, 22),
-        text("StaticText426", 695, 120, 39, 19, QStringLiteral("C")),
-        solver("RadioButton213", 765, 88, 30, 19, QStringLiteral("k"), kPermitivityTip),
-        input("electric3", 802, 87, 80, 22),
-        text("StaticText423", 890, 87, 44, 19, QStringLiteral("Nm²/C²")),
-        solver("RadioButton216", 765, 119, 30, 19, QStringLiteral("R:"),
-               QStringLiteral("Radius in meters")),
-        input("electric4", 802, 118, 80, 22),
-        text("StaticText427", 892, 120, 28, 19, QStringLiteral("m")),
+        kPage.box("GroupBox84", 541, 53, 399, 192,
+                  QStringLiteral("Potential Energy/ Electric Field / Coulomb Potential")),
+        kPage.solveFor("RadioButton195", 560, 88, 40, 18, QStringLiteral("Q1:"), kChargeTip),
+        kPage.input("electric1", 606, 87, 80, 22),
+        kPage.label("StaticText88", 695, 86, 21, 19, QStringLiteral("C")),
+        kPage.solveFor("RadioButton207", 560, 120, 40, 19, QStringLiteral("Q2:"), kChargeTip),
+        kPage.input("electric2", 606, 118, 80, 22),
+        kPage.label("StaticText426", 695, 120, 39, 19, QStringLiteral("C")),
+        kPage.solveFor("RadioButton213", 765, 88, 30, 19, QStringLiteral("k"), kPermitivityTip),
+        kPage.input("electric3", 802, 87, 80, 22),
+        kPage.label("StaticText423", 890, 87, 44, 19, QStringLiteral("Nm²/C²")),
+        kPage.solveFor("RadioButton216", 765, 119, 30, 19, QStringLiteral("R:"),
+                       QStringLiteral("Radius in meters")),
+        kPage.input("electric4", 802, 118, 80, 22),
+        kPage.label("StaticText427", 892, 120, 28, 19, QStringLiteral("m")),
         kit::popup("pvapopupmenu", 560, 175, 200, 19, QStringLiteral("Select"))
             .size(11)
-            .in(page0()),
-        text("StaticText428", 780, 174, 14, 20, QStringLiteral("X:"),
-             QStringLiteral("Result of equation")),
+            .in(kPage.page()),
+        kPage.label("StaticText428", 780, 174, 14, 20, QStringLiteral("X:"),
+                    QStringLiteral("Result of equation")),
         // Unlike the other result fields: plain, #e6e6e6, no help tag.
-        input("electric5", 802, 173, 80, 22).background(QColor(0xe6, 0xe6, 0xe6)),
-        text("StaticText431", 892, 173, 34, 21, QStringLiteral("m")),
-        calculate("PushButton163", 802, 211),
-        formula("formulapush3", 888, 211),
+        kPage.input("electric5", 802, 173, 80, 22).background(QColor(0xe6, 0xe6, 0xe6)),
+        kPage.label("StaticText431", 892, 173, 34, 21, QStringLiteral("m")),
+        kPage.calculate("PushButton163", 802, 211),
+        kPage.show("formulapush3", 888, 211, 30),
 
         // Electric flux
-        box("GroupBox10", 114, 257, 200, 192, QStringLiteral("Electric Flux")),
-        solver("RadioButton25", 124, 286, 56, 20, QStringLiteral("E:"), kFieldTip),
-        input("electricflux1", 189, 287, 80, 22),
-        text("StaticText92", 277, 286, 29, 20, QStringLiteral("N/C")),
-        solver("RadioButton26", 124, 316, 56, 20, QStringLiteral("A:"),
-               QStringLiteral("Area in meters squared")),
-        input("electricflux2", 189, 317, 80, 22),
-        text("StaticText93", 277, 316, 29, 20, QStringLiteral("m²")),
-        solver("RadioButton68", 124, 346, 56, 20, QStringLiteral("θ:"),
-               QStringLiteral("Theta (Angle) in degrees")),
-        input("electricflux3", 189, 347, 80, 22),
-        text("StaticText74", 277, 346, 29, 20, QStringLiteral("º")),
-        text("StaticText91", 144, 377, 40, 19, QStringLiteral("ϕ:"),
-             QStringLiteral("Electric Flux in meters squared/coulombs")),
-        result("electricflux4", 189, 378, 80, 22),
-        text("StaticText94", 277, 377, 38, 20, QStringLiteral("Nm²/C")),
-        calculate("PushButton17", 190, 414),
-        formula("formulapush4", 276, 414),
+        kPage.box("GroupBox10", 114, 257, 200, 192, QStringLiteral("Electric Flux")),
+        kPage.solveFor("RadioButton25", 124, 286, 56, 20, QStringLiteral("E:"), kFieldTip),
+        kPage.input("electricflux1", 189, 287, 80, 22),
+        kPage.label("StaticText92", 277, 286, 29, 20, QStringLiteral("N/C")),
+        kPage.solveFor("RadioButton26", 124, 316, 56, 20, QStringLiteral("A:"),
+                       QStringLiteral("Area in meters squared")),
+        kPage.input("electricflux2", 189, 317, 80, 22),
+        kPage.label("StaticText93", 277, 316, 29, 20, QStringLiteral("m²")),
+        kPage.solveFor("RadioButton68", 124, 346, 56, 20, QStringLiteral("θ:"),
+                       QStringLiteral("Theta (Angle) in degrees")),
+        kPage.input("electricflux3", 189, 347, 80, 22),
+        kPage.label("StaticText74", 277, 346, 29, 20, QStringLiteral("º")),
+        kPage.label("StaticText91", 144, 377, 40, 19, QStringLiteral("ϕ:"),
+                    QStringLiteral("Electric Flux in meters squared/coulombs")),
+        kPage.result("electricflux4", 189, 378, 80, 22),
+        kPage.label("StaticText94", 277, 377, 38, 20, QStringLiteral("Nm²/C")),
+        kPage.calculate("PushButton17", 190, 414),
+        kPage.show("formulapush4", 276, 414, 30),
 
         // Force on a charge
-        box("GroupBox11", 327, 257, 200, 192, QStringLiteral("Force from a charge")),
-        solver("RadioButton27", 337, 286, 45, 20, QStringLiteral("qo:"),
-               QStringLiteral("Charge in coulombs")),
-        input("chargeforce1", 392, 287, 80, 22),
-        text("StaticText96", 481, 286, 29, 20, QStringLiteral("C")),
-        solver("RadioButton28", 337, 316, 45, 20, QStringLiteral("E:"), kFieldTip),
-        input("chargeforce2", 392, 317, 80, 22),
-        text("StaticText97", 481, 316, 29, 20, QStringLiteral("N/C")),
-        text("StaticText95", 357, 377, 40, 19, QStringLiteral("F:"),
-             QStringLiteral("Force in newtons")),
-        result("chargeforce3", 392, 378, 80, 22),
-        text("StaticText98", 481, 377, 38, 20, QStringLiteral("N")),
-        calculate("PushButton19", 389, 414),
-        formula("formulapush5", 475, 414),
+        kPage.box("GroupBox11", 327, 257, 200, 192, QStringLiteral("Force from a charge")),
+        kPage.solveFor("RadioButton27", 337, 286, 45, 20, QStringLiteral("qo:"),
+                       QStringLiteral("Charge in coulombs")),
+        kPage.input("chargeforce1", 392, 287, 80, 22),
+        kPage.label("StaticText96", 481, 286, 29, 20, QStringLiteral("C")),
+        kPage.solveFor("RadioButton28", 337, 316, 45, 20, QStringLiteral("E:"), kFieldTip),
+        kPage.input("chargeforce2", 392, 317, 80, 22),
+        kPage.label("StaticText97", 481, 316, 29, 20, QStringLiteral("N/C")),
+        kPage.label("StaticText95", 357, 377, 40, 19, QStringLiteral("F:"),
+                    QStringLiteral("Force in newtons")),
+        kPage.result("chargeforce3", 392, 378, 80, 22),
+        kPage.label("StaticText98", 481, 377, 38, 20, QStringLiteral("N")),
+        kPage.calculate("PushButton19", 389, 414),
+        kPage.show("formulapush5", 475, 414, 30),
     };
     kit::build(w->content(), form);
 
@@ -205,14 +160,6 @@ void buildForm(kit::Window* w) {
 }
 
 // ---- shared by the groups ----
-
-double num(kit::Window* w, const char* field) {
-    return kit::fieldValue(w, QLatin1String(field));
-}
-
-void put(kit::Window* w, const char* field, double v) {
-    kit::writeRounded(w, QLatin1String(field), v);
-}
 
 QString sci(double v) {
     return kit::format(v, QStringLiteral("#.##e+"));
