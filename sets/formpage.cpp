@@ -1,9 +1,6 @@
 #include "sets/formpage.h"
 
 #include <QColor>
-#include <QLineEdit>
-
-#include "kit/numbers.h"
 
 namespace sets {
 namespace {
@@ -63,14 +60,6 @@ kit::Ctl FormPage::show(const QString& name, int x, int y, int w) const {
         .size(12)
         .tip(QStringLiteral("Click here to see the formula"))
         .in(page_);
-}
-
-double num(const QObject* window, const QString& field) {
-    return kit::val(kit::text(window, field));
-}
-
-void put(const QObject* window, const QString& field, double v) {
-    kit::writeRounded(kit::find<QLineEdit>(window, field), v);
 }
 
 }  // namespace sets

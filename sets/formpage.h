@@ -7,8 +7,7 @@
 #include <QString>
 
 #include "kit/forms.h"
-
-class QObject;
+#include "kit/numbers.h"
 
 namespace sets {
 
@@ -42,9 +41,13 @@ class FormPage {
     QString page_;
 };
 
-// A field of the window read as a number (Number from text).
-double num(const QObject* window, const QString& field);
-// Writes a value into a field through the rounding rule of the preferences.
-void put(const QObject* window, const QString& field, double v);
+// Short names for the pages' handlers: a field read as a number, and a value
+// written into a field through the rounding rule.
+inline double num(QWidget* window, const QString& field) {
+    return kit::fieldValue(window, field);
+}
+inline void put(QWidget* window, const QString& field, double v) {
+    kit::writeRounded(window, field, v);
+}
 
 }  // namespace sets

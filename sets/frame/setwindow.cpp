@@ -87,6 +87,10 @@ std::vector<SidebarButton> standardSidebar() {
     };
 }
 
+QString formulaPushButton(int number, bool) {
+    return QStringLiteral("formulapush%1").arg(number);
+}
+
 std::vector<MenuRow> standardMoreRows() {
     auto show = [](const char* w) {
         const QString name = QString::fromLatin1(w);

@@ -150,6 +150,8 @@ struct SetTable {
 // The sidebar, more-menu rows and pictures every set shares.
 std::vector<SidebarButton> standardSidebar();
 std::vector<MenuRow> standardMoreRows();
+// The "?" button of a formula in Sets Two and Three: `formulapush` and its number.
+QString formulaPushButton(int number, bool forward);
 
 class SetWindow : public kit::Window {
     Q_OBJECT

@@ -59,14 +59,10 @@ SetTable setThreeTable() {
     t.pageCount = 10;
 
     t.panel = {QStringLiteral("Canvas4"), QRect(115, 480, 861, 166)};
-    t.next = QRect(805, 494, 124, 20);
-    t.previous = QRect(805, 526, 124, 20);
-    t.toggle = QRect(137, 604, 182, 20);
     t.formPanel = QRect(125, 489, 206, 113);
     t.picture = QRect(136, 496, 188, 100);
     t.numericCanvas = QRect(136, 496, 182, 100);
     t.numeric = QRect(139, 529, 174, 49);
-    t.name = QRect(336, 497, 427, 20);
     t.description = QRect(336, 523, 325, 64);
     t.noFormulaName = QStringLiteral("No Formula selected");
     t.noFormulaDescription = QStringLiteral(
@@ -75,7 +71,7 @@ SetTable setThreeTable() {
 
     t.stepping = Stepping::ClampAfter;
     t.formulaCount = 50;
-    t.formulaButton = [](int number, bool) { return QStringLiteral("formulapush%1").arg(number); };
+    t.formulaButton = formulaPushButton;
 
     // Tab order, left to right: page Value, tab number, picture number. The Atomic
     // tab is `tab10` but counts (and draws) as 9. Formulas are numbered along this

@@ -57,14 +57,10 @@ SetTable setTwoTable() {
     t.pageCount = 9;
 
     t.panel = {QStringLiteral("Canvas3"), QRect(115, 480, 839, 169)};
-    t.next = QRect(805, 494, 124, 20);
-    t.toggle = QRect(137, 604, 182, 20);
-    t.previous = QRect(805, 526, 124, 20);
     t.formPanel = QRect(125, 489, 206, 113);
     t.picture = QRect(136, 496, 188, 100);
     t.numericCanvas = QRect(136, 496, 182, 100);
     t.numeric = QRect(139, 529, 174, 49);
-    t.name = QRect(336, 497, 427, 20);
     t.description = QRect(336, 523, 366, 69);
     t.noFormulaName = QStringLiteral("No Formula selected");
     t.noFormulaDescription = QStringLiteral(
@@ -74,7 +70,7 @@ SetTable setTwoTable() {
     // Every formula has its "?" button; the ends of the range hold.
     t.stepping = Stepping::ClampAfter;
     t.formulaCount = kFormulaCount;
-    t.formulaButton = [](int number, bool) { return QStringLiteral("formulapush%1").arg(number); };
+    t.formulaButton = formulaPushButton;
 
     for (int i = 0; i < 8; ++i) {
         const TabRow& r = kTabs[i];
