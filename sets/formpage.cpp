@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include "kit/canvas.h"
+
 namespace sets {
 namespace {
 
@@ -9,6 +11,7 @@ const QColor kInk(0x00, 0x00, 0x00);
 const QColor kInputBack(0xff, 0xff, 0xff);
 const QColor kResultBack(0xe5, 0xe5, 0xe5);
 const QColor kConstantBack(0xcc, 0xcc, 0xcc);
+const QColor kLineInk(0x99, 0x99, 0x99);
 
 }  // namespace
 
@@ -60,6 +63,28 @@ kit::Ctl FormPage::show(const QString& name, int x, int y, int w) const {
         .size(12)
         .tip(QStringLiteral("Click here to see the formula"))
         .in(page_);
+}
+
+void copyPlain(QWidget* window, std::initializer_list<const char*> fields, double v) {
+    const QString text = kit::str(v);
+    for (const char* f : fields)
+        kit::setText(window, QString::fromLatin1(f), text);
+}
+
+void showFormula(QWidget* window, const QString& numerical, const QString& picture,
+                 const QString& name, const QString& description, int number) {
+    kit::setText(window, QStringLiteral("numericaldiscription"), numerical);
+    kit::find<kit::Canvas>(window, QStringLiteral("Canvas1"))->setBackdrop(picture);
+    kit::setText(window, QStringLiteral("formulanamedisplay"), name);
+    kit::setText(window, QStringLiteral("formuladescription"), description);
+    if (number >= 0)
+        window->setProperty("abcdefg", number);
+}
+
+kit::Ctl line(const QString& name, int x1, int y1, int x2, int y2, int page) {
+    return kit::ctl(kit::Kind::Line, name, x1, y1, x2 - x1 + 1, y2 - y1 + 1)
+        .color(kLineInk)
+        .in(kit::page(QStringLiteral("PagePanel1"), page));
 }
 
 }  // namespace sets

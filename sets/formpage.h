@@ -6,8 +6,14 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 #include "kit/forms.h"
 #include "kit/numbers.h"
+
+namespace kit {
+class Window;
+}
 
 namespace sets {
 
@@ -49,5 +55,18 @@ inline double num(QWidget* window, const QString& field) {
 inline void put(QWidget* window, const QString& field, double v) {
     kit::writeRounded(window, field, v);
 }
+
+// Auto-Input copies: the plain text of the unrounded value into each field.
+void copyPlain(QWidget* window, std::initializer_list<const char*> fields, double v);
+
+// Fills the window's formula panel: numerical form, picture, name and description.
+// The panel's view (picture or numerical form) stays. `number` goes into the window
+// property `abcdefg`; a negative number leaves it alone.
+void showFormula(QWidget* window, const QString& numerical, const QString& picture,
+                 const QString& name, const QString& description, int number);
+
+// A line control of one pixel from (x1, y1) to (x2, y2), horizontal or vertical, in
+// the forms' grey, on page `page` of `PagePanel1`.
+kit::Ctl line(const QString& name, int x1, int y1, int x2, int y2, int page);
 
 }  // namespace sets

@@ -186,13 +186,6 @@ std::vector<kit::Ctl> form() {
 
 // ---- reading and writing -------------------------------------------------------
 
-// Auto-Input copies write the unrounded value as plain text.
-void copyPlain(kit::Window* w, std::initializer_list<const char*> fields, double v) {
-    const QString text = kit::str(v);
-    for (const char* f : fields)
-        kit::setText(w, QString::fromLatin1(f), text);
-}
-
 // ---- Finding Distance: d = vi·t + a·t²/2 --------------------------------------------
 
 void distanceVi(kit::Window* w) {
@@ -461,15 +454,6 @@ QString n1(double v) {
 
 const QString kSq = QStringLiteral("\u00B2");
 const QString kCR = QStringLiteral("\r");
-
-void showFormula(kit::Window* w, const QString& numerical, const QString& picture,
-                 const QString& name, const QString& description, int number) {
-    kit::setText(w, "numericaldiscription", numerical);
-    kit::find<kit::Canvas>(w, "Canvas1")->setBackdrop(picture);
-    kit::setText(w, "formulanamedisplay", name);
-    kit::setText(w, "formuladescription", description);
-    w->setProperty("abcdefg", number);
-}
 
 const QString kDescription[7] = {
     QStringLiteral(

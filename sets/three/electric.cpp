@@ -169,13 +169,11 @@ QString fixed(double v) {
     return kit::format(v, QStringLiteral("#.##"));
 }
 
-// Fills the formula panel; the panel's page (picture or numerical form) stays.
+// Fills the formula panel; the panel's page (picture or numerical form) stays, and
+// each "?" records its formula number itself.
 void showFormula(kit::Window* w, const QString& picture, const QString& name,
                  const QString& description, const QString& numerical) {
-    kit::find<kit::Canvas>(w, QStringLiteral("Canvas1"))->setBackdrop(picture);
-    kit::setText(w, QStringLiteral("formulanamedisplay"), name);
-    kit::setText(w, QStringLiteral("formuladescription"), description);
-    kit::setText(w, QStringLiteral("numericaldiscription"), numerical);
+    sets::showFormula(w, numerical, picture, name, description, -1);
 }
 
 // ---- Coulomb's law: F = k Q1 Q2 / R² ----

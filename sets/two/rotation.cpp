@@ -23,15 +23,7 @@ namespace sets::two {
 
 namespace {
 
-const QColor kLineInk(0x99, 0x99, 0x99);
 const FormPage kPage(8);
-
-// A line of one pixel from (x1, y1) to (x2, y2), horizontal or vertical.
-kit::Ctl line(const QString& name, int x1, int y1, int x2, int y2, int page) {
-    return kit::ctl(kit::Kind::Line, name, x1, y1, x2 - x1 + 1, y2 - y1 + 1)
-        .color(kLineInk)
-        .in(kit::page(QStringLiteral("PagePanel1"), page));
-}
 
 // The form. Controls are created in keyboard focus order: fields group by group,
 // then the buttons in the order of the original layout, the Power group's fields
@@ -212,20 +204,13 @@ class Handlers {
     // Auto-Input: with CheckBox2 of the preferences on, a result is also copied, as
     // the plain text of the unrounded value, into the fields of related groups.
     void autoInput(double v, std::initializer_list<const char*> fields) const {
-        if (!kit::autoInput())
-            return;
-        const QString text = kit::str(v);
-        for (const char* field : fields)
-            kit::setText(w_, QString::fromLatin1(field), text);
+        if (kit::autoInput())
+            copyPlain(w_, fields, v);
     }
 
     void show(int number, const QString& picture, const QString& name, const QString& description,
               const QString& numbers) const {
-        kit::setText(w_, QStringLiteral("numericaldiscription"), numbers);
-        kit::find<kit::Canvas>(w_, QStringLiteral("Canvas1"))->setBackdrop(picture);
-        kit::setText(w_, QStringLiteral("formulanamedisplay"), name);
-        kit::setText(w_, QStringLiteral("formuladescription"), description);
-        w_->setProperty("abcdefg", number);
+        showFormula(w_, numbers, picture, name, description, number);
     }
 
     void solve(const char* button, std::function<void()> handler) const {
