@@ -447,3 +447,9 @@ void onMouseExit(const QObject* window, const QString& name, std::function<void(
 }
 
 }  // namespace kit
+
+namespace kit {
+void deferPage(QWidget*, const QString&, int, std::function<void()> builder) {
+    builder();
+}
+}  // namespace kit

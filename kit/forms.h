@@ -191,6 +191,11 @@ inline QString page(const QString& panel, int index) {
 void build(QWidget* root, std::span<const Ctl> table);
 void build(QWidget* root, std::initializer_list<Ctl> table);
 
+// Registers the builder of page `value` of page panel `panel` (a formula page: its
+// form table and handler bindings). Its controls are created and bound on first
+// use: when the page is shown, or when any lookup by name needs them.
+void deferPage(QWidget* window, const QString& panel, int value, std::function<void()> builder);
+
 // Looks a control up by window and name. A missing name is a programming error:
 // it is reported (qWarning "kit: no control ...") and a detached stand-in is
 // returned so that a release build never crashes.

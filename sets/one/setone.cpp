@@ -86,7 +86,7 @@ void buildPages(SetWindow& w) {
                                     .hidden()
                                     .in(QStringLiteral("Canvas3")),
                             });
-    buildKinematicsPage(&w);
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 0, [&w] { buildKinematicsPage(&w); });
     buildNoticePage(w);
 }
 

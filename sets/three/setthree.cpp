@@ -14,7 +14,7 @@ namespace sets::three {
 namespace {
 
 void buildPages(SetWindow& w) {
-    buildElectricPage(&w);
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 0, [&w] { buildElectricPage(&w); });
     buildFormExtras(&w);
 }
 

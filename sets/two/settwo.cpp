@@ -34,7 +34,7 @@ constexpr TabRow kTabs[8] = {
 };
 
 void buildPages(SetWindow& w) {
-    buildRotationPage(&w);
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 8, [&w] { buildRotationPage(&w); });
 }
 
 void open(SetWindow& w) {
