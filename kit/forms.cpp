@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,9 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <vector>
 
 #include "kit/canvas.h"
 #include "kit/media.h"
@@ -324,10 +328,133 @@ void build(QWidget* root, std::initializer_list<Ctl> table) {
     build(root, std::span<const Ctl>(table.begin(), table.size()));
 }
 
+// ---- pages built on first use ----------------------------------------------------
+
+namespace {
+
+struct DeferredPage {
+    QString panel;
+    int value = 0;
+    std::function<void()> builder;
+};
+
+// Pages registered but not built yet, per window. A page leaves the list before its
+// builder runs, so a builder that looks up controls of other pages (and so builds
+// them) never builds itself twice.
+QHash<const QObject*, std::vector<DeferredPage>>& deferredPages() {
+    static QHash<const QObject*, std::vector<DeferredPage>> pages;
+    return pages;
+}
+
+void forgetWindow(const QObject* window) {
+    deferredPages().remove(window);
+}
+
+// Builds the pending pages of `window` that match; all of them when panel is empty.
+// Returns whether any was built.
+bool buildPending(const QObject* window, const QString& panel, int value) {
+    auto& all = deferredPages();
+    bool built = false;
+    for (;;) {
+        auto it = all.find(window);
+        if (it == all.end())
+            return built;
+        auto& pending = it.value();
+        auto match = std::find_if(pending.begin(), pending.end(), [&](const DeferredPage& p) {
+            return panel.isEmpty() || (p.panel == panel && p.value == value);
+        });
+        if (match == pending.end())
+            return built;
+        std::function<void()> builder = std::move(match->builder);
+        pending.erase(match);
+        if (pending.empty())
+            all.erase(it);
+        builder();
+        built = true;
+    }
+}
+
+// Builds a page of a page panel when it is first shown.
+class PageShowWatch : public QObject {
+  public:
+    PageShowWatch(QWidget* page, const QObject* window, const QString& panel, int value)
+        : QObject(page), window_(window), panel_(panel), value_(value) {
+        page->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            buildPending(window_, panel_, value_);
+        }
+        return false;
+    }
+
+  private:
+    const QObject* window_;
+    QString panel_;
+    int value_;
+};
+
+}  // namespace
+
+void deferPage(QWidget* window, const QString& panel, int value, std::function<void()> builder) {
+    auto* stack = window->findChild<QWidget*>(panel);
+    QWidget* pageWidget = stack ? stack->findChild<QWidget*>(page(panel, value)) : nullptr;
+    if (!pageWidget) {
+        qWarning("kit: no page %d of %s to defer; building it now", value, qPrintable(panel));
+        builder();
+        return;
+    }
+    auto& all = deferredPages();
+    if (!all.contains(window))
+        QObject::connect(window, &QObject::destroyed, [window] { forgetWindow(window); });
+    all[window].push_back({panel, value, std::move(builder)});
+    // Already on screen: build it now, as showing it would have.
+    if (pageWidget->isVisible())
+        buildPending(window, panel, value);
+    else
+        new PageShowWatch(pageWidget, window, panel, value);
+}
+
+void buildPage(const QObject* window, const QString& panel, int value) {
+    buildPending(window, panel, value);
+}
+
+void buildAllPages(const QObject* window) {
+    buildPending(window, QString(), 0);
+}
+
+bool pageBuilt(const QObject* window, const QString& panel, int value) {
+    auto it = deferredPages().constFind(window);
+    if (it == deferredPages().constEnd())
+        return true;
+    return std::none_of(it->begin(), it->end(), [&](const DeferredPage& p) {
+        return p.panel == panel && p.value == value;
+    });
+}
+
 QObject* findObject(const QObject* window, const QString& name) {
     if (!window)
         return nullptr;
-    return window->findChild<QObject*>(name);
+    if (QObject* found = window->findChild<QObject*>(name))
+        return found;
+    // Not built yet? Build the window's pending pages one at a time until it appears.
+    auto& all = deferredPages();
+    while (all.contains(window)) {
+        auto& pending = all[window];
+        const DeferredPage& next = pending.front();
+        buildPending(window, next.panel, next.value);
+        if (QObject* found = window->findChild<QObject*>(name))
+            return found;
+    }
+    return nullptr;
+}
+
+bool created(const QObject* window, const QString& name) {
+    return window && window->findChild<QObject*>(name) != nullptr;
 }
 
 void reportMissing(const QObject* window, const QString& name, const char* type) {
@@ -446,10 +573,4 @@ void onMouseExit(const QObject* window, const QString& name, std::function<void(
     mouseFilter(window, name)->exit = std::move(handler);
 }
 
-}  // namespace kit
-
-namespace kit {
-void deferPage(QWidget*, const QString&, int, std::function<void()> builder) {
-    builder();
-}
 }  // namespace kit

@@ -191,10 +191,21 @@ inline QString page(const QString& panel, int index) {
 void build(QWidget* root, std::span<const Ctl> table);
 void build(QWidget* root, std::initializer_list<Ctl> table);
 
-// Registers the builder of page `value` of page panel `panel` (a formula page: its
-// form table and handler bindings). Its controls are created and bound on first
-// use: when the page is shown, or when any lookup by name needs them.
+// Pages built on first use. A page of a page panel (a formula page: its form table
+// and handler bindings) registers its builder instead of creating its widgets; the
+// builder runs once, the first time the page is shown or a lookup by name (find,
+// text, setText, exists, the event binders, press) asks for a control that is not
+// there yet. Start-up then does not grow with the number of pages. A page already
+// on screen is built at once.
 void deferPage(QWidget* window, const QString& panel, int value, std::function<void()> builder);
+// Builds page `value` of `panel` now if it is still pending (rendering a page).
+void buildPage(const QObject* window, const QString& panel, int value);
+// Builds every pending page of the window.
+void buildAllPages(const QObject* window);
+// Whether page `value` of `panel` is built (or was never deferred).
+bool pageBuilt(const QObject* window, const QString& panel, int value);
+// Whether a control of that name has been created, without building any page.
+bool created(const QObject* window, const QString& name);
 
 // Looks a control up by window and name. A missing name is a programming error:
 // it is reported (qWarning "kit: no control ...") and a detached stand-in is
@@ -220,7 +231,7 @@ T* find(const QObject* window, const QString& name) {
         return found;
     return standIn<T>(window, name);
 }
-// Whether a control of that name exists.
+// Whether a control of that name exists (building pending pages to find out).
 bool exists(const QObject* window, const QString& name);
 
 // Text of a control (field, area, label, button, popup's current row) and writing it.

@@ -108,6 +108,17 @@ std::vector<MenuRow> standardMoreRows() {
     };
 }
 
+namespace {
+std::function<void(SetWindow&)>& extraPages() {
+    static std::function<void(SetWindow&)> builder;
+    return builder;
+}
+}  // namespace
+
+void setExtraPages(std::function<void(SetWindow&)> builder) {
+    extraPages() = std::move(builder);
+}
+
 SetWindow::SetWindow(SetTable table) : kit::Window(table.className), table_(std::move(table)) {
     setWindowTitle(table_.title);
     setFormSize(table_.size.width(), table_.size.height());
@@ -128,6 +139,8 @@ void SetWindow::buildFrame() {
                            table_.pagePanel.width(), table_.pagePanel.height(), table_.pageCount)});
     if (table_.buildPages)
         table_.buildPages(*this);
+    if (extraPages())
+        extraPages()(*this);
     buildTabRow();
     buildMenusAndTimers();
     buildSidebar();
@@ -406,7 +419,8 @@ void SetWindow::stepFormula(int delta) {
     if (!table_.formulaButton)
         return;
     const QString name = table_.formulaButton(n, delta > 0);
-    // Pages that are not built yet have no "?" buttons: nothing to show then.
+    // A formula whose page is not built yet builds it; a set without that page
+    // (still to come) shows nothing.
     if (!name.isEmpty() && kit::exists(this, name))
         kit::press(this, name);
 }

@@ -152,6 +152,9 @@ std::vector<SidebarButton> standardSidebar();
 std::vector<MenuRow> standardMoreRows();
 // The "?" button of a formula in Sets Two and Three: `formulapush` and its number.
 QString formulaPushButton(int number, bool forward);
+// Pages added to every set window after its own, as it is built: the benchmarks
+// measure start-up with many pages through it. Empty by default.
+void setExtraPages(std::function<void(SetWindow&)> builder);
 
 class SetWindow : public kit::Window {
     Q_OBJECT

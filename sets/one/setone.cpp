@@ -91,9 +91,9 @@ void buildPages(SetWindow& w) {
 }
 
 // The Vectors page's entry pop-up starts on its first row whenever the window is
-// made and whenever the page changes.
+// made and whenever the page changes. A page not built yet has it there already.
 void resetVectorEntry(SetWindow& w) {
-    if (kit::exists(&w, QStringLiteral("vectorpop")))
+    if (kit::created(&w, QStringLiteral("vectorpop")))
         kit::find<QComboBox>(&w, QStringLiteral("vectorpop"))->setCurrentIndex(0);
 }
 
