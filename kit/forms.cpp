@@ -39,6 +39,18 @@ QWidget* resolveParent(QWidget* root, const QString& parentName) {
     return root;
 }
 
+// A field written from code (a result, a copy, a cleared text) shows the start of
+// its text: QLineEdit leaves the cursor at the end and scrolls, so a long number
+// would be read from its tail, wrong by orders of magnitude. setText clears the
+// field's modified flag and an edit by the user sets it, so typing keeps its cursor.
+void showStartOnWrite(QLineEdit* f) {
+    f->setCursorPosition(0);
+    QObject::connect(f, &QLineEdit::textChanged, f, [f] {
+        if (!f->isModified())
+            f->setCursorPosition(0);
+    });
+}
+
 QWidget* create(const Ctl& c, QWidget* parent) {
     switch (c.kind) {
         case Kind::Label: {
@@ -49,6 +61,7 @@ QWidget* create(const Ctl& c, QWidget* parent) {
         case Kind::Field: {
             auto* f = new QLineEdit(c.text, parent);
             f->setReadOnly(c.readOnly);
+            showStartOnWrite(f);
             return f;
         }
         case Kind::Area: {
@@ -293,6 +306,7 @@ class TabPageKeeper : public QObject {
 }  // namespace
 
 const char* const kRawText = "kitRawText";
+const char* const kOpening = "kitOpening";
 
 QString shownText(const QString& text) {
     QString shown = text;
@@ -384,7 +398,9 @@ class PageShowWatch : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Show) {
+        // While a window opens, its form's first page may show for a moment before
+        // the Open handler turns to another: buildShownPages decides after Open.
+        if (e->type() == QEvent::Show && !window_->property(kOpening).toBool()) {
             watched->removeEventFilter(this);
             deleteLater();
             buildPending(window_, panel_, value_);
@@ -417,6 +433,22 @@ void deferPage(QWidget* window, const QString& panel, int value, std::function<v
         buildPending(window, panel, value);
     else
         new PageShowWatch(pageWidget, window, panel, value);
+}
+
+void buildShownPages(const QObject* window) {
+    auto it = deferredPages().constFind(window);
+    if (it == deferredPages().constEnd())
+        return;
+    std::vector<std::pair<QString, int>> shown;
+    for (const DeferredPage& p : *it) {
+        const auto* stack = window->findChild<QWidget*>(p.panel);
+        const auto* pageWidget =
+            stack ? stack->findChild<QWidget*>(page(p.panel, p.value)) : nullptr;
+        if (pageWidget && pageWidget->isVisible())
+            shown.emplace_back(p.panel, p.value);
+    }
+    for (const auto& [panel, value] : shown)
+        buildPending(window, panel, value);
 }
 
 void buildPage(const QObject* window, const QString& panel, int value) {

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "kit/forms.h"
 #include "kit/menus.h"
 
 namespace kit {
@@ -108,9 +109,15 @@ Window* window(const QString& className) {
     // Stored before Open runs, so references made from inside Open (or from
     // windows that Open creates) reach this instance instead of building another.
     r.instances.insert(className, w);
+    QPointer<Window> guard(w);
+    w->setProperty(kOpening, true);
     if (w->formVisible())
         w->show();
     w->open();
+    if (guard) {
+        guard->setProperty(kOpening, QVariant());
+        buildShownPages(guard);
+    }
     return existing(className);  // Open may have closed it
 }
 

@@ -2,6 +2,9 @@
 
 #include <QColor>
 
+#include <algorithm>
+#include <cmath>
+
 #include "kit/canvas.h"
 
 namespace sets {
@@ -63,6 +66,20 @@ kit::Ctl FormPage::show(const QString& name, int x, int y, int w) const {
         .size(12)
         .tip(QStringLiteral("Click here to see the formula"))
         .in(page_);
+}
+
+double earliestTime(double written, double other, double a, double vi, double d) {
+    if (a == 0.0) {
+        const double t = d / vi;
+        return std::isfinite(t) && t >= 0.0 ? t : written;
+    }
+    const bool first = std::isfinite(written) && written >= 0.0;
+    const bool second = std::isfinite(other) && other >= 0.0;
+    if (first && second)
+        return std::min(written, other);
+    if (second)
+        return other;
+    return written;
 }
 
 void copyPlain(QWidget* window, std::initializer_list<const char*> fields, double v) {

@@ -59,6 +59,12 @@ inline void put(QWidget* window, const QString& field, double v) {
 // Auto-Input copies: the plain text of the unrounded value into each field.
 void copyPlain(QWidget* window, std::initializer_list<const char*> fields, double v);
 
+// The time at which a body starting at speed vi with acceleration a has covered
+// d: the smallest non-negative root of a/2·t² + vi·t − d = 0, or d/vi when a = 0.
+// `written` is the "+√" root as the formula computes it and `other` the "−√" root;
+// where no root is real and non-negative, `written` stands.
+double earliestTime(double written, double other, double a, double vi, double d);
+
 // Fills the window's formula panel: numerical form, picture, name and description.
 // The panel's view (picture or numerical form) stays. `number` goes into the window
 // property `abcdefg`; a negative number leaves it alone.

@@ -1,5 +1,7 @@
 #include "sets/frame/setwindow.h"
 
+#include "sets/frame/formulatext.h"
+
 #include <QAbstractButton>
 #include <QCursor>
 #include <QEvent>
@@ -23,21 +25,6 @@ namespace {
 
 // The numerical form keeps the carriage returns its writers put between lines and
 // shows them as line breaks.
-class FormulaText : public QLabel {
-  public:
-    using QLabel::QLabel;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        QString shown = text();
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(contentsRect(), int(alignment()) | Qt::TextWordWrap, shown);
-    }
-};
-
 QPoint originOf(QWidget* root, QWidget* parent) {
     return parent == root ? QPoint(0, 0) : parent->mapTo(root, QPoint(0, 0));
 }
@@ -225,7 +212,7 @@ void SetWindow::buildFormulaPanel() {
     numeric->setTextFormat(Qt::PlainText);
     numeric->setFont(kit::formFont(11));
     numeric->setAlignment(Qt::AlignCenter);
-    numeric->setWordWrap(true);
+    numeric->setWordWrap(false);
     numeric->setGeometry(t.numeric.translated(-originOf(content(), canvas2)));
 }
 

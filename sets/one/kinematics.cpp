@@ -206,7 +206,8 @@ void distanceAccel(kit::Window* w) {
     put(w, "Field7", n / r);
 }
 
-// The quadratic a/2·t² + vi·t − d = 0 (B = vi), always the root with the positive square root.
+// The quadratic a/2·t² + vi·t − d = 0 (B = vi): the earliest time at which the body is
+// at d, not always the "+√" root (which may lie in the past).
 void distanceTime(kit::Window* w) {
     const double vi = num(w, "Field5"), a = num(w, "Field7"), d = num(w, "static2");
     const double A = 0.5 * a;
@@ -219,7 +220,8 @@ void distanceTime(kit::Window* w) {
     const double r = std::sqrt(disc);
     const double n = m + r;
     const double twoA = 2.0 * A;
-    put(w, "Field6", n / twoA);
+    const double o = m - r;
+    put(w, "Field6", earliestTime(n / twoA, o / twoA, a, vi, d));
 }
 
 void distanceCalculate(kit::Window* w) {
@@ -527,27 +529,28 @@ void showAccel(kit::Window* w) {
     showFormula(w, form, "kfindingacceleration1", "Finding Acceleration", kDescription[5], 6);
 }
 
-// With no mode chosen the panel keeps the picture and numerical form it had; only
-// the name, the description and the formula number change.
+// With no mode chosen there is no formula to show: after the message the panel
+// shows Centripetal's name and description over an empty picture and numerical
+// form, never another formula's.
 void showCircular(kit::Window* w) {
     const double r = num(w, "circular1"), x = num(w, "circular2"), a = num(w, "circulardisplay");
-    if (kit::text(w, "circulurfield").isEmpty())
-        kit::message(QStringLiteral("You must select an option"), w);
-    auto* canvas = kit::find<kit::Canvas>(w, "Canvas1");
-    if (kit::text(w, "circulurfield") == QLatin1String("1")) {
-        kit::setText(w, "numericaldiscription",
-                     n1(a) + " m/s" + kSq + " = " + " (" + n1(x) + " m/s)" + kSq + kCR + "/ (" +
-                         n1(r) + " m)");
-        canvas->setBackdrop(QStringLiteral("kcircularacceleration1"));
-    } else if (kit::text(w, "circulurfield") == QLatin1String("2")) {
-        canvas->setBackdrop(QStringLiteral("kcircularacceleration21"));
-        kit::setText(w, "numericaldiscription",
-                     n1(a) + " m/s" + kSq + " = " + " 4(Pi" + kSq + ")(" + n1(r) + " m)" + kCR +
-                         "/ (" + n1(x) + " s2)");
+    const QString mode = kit::text(w, "circulurfield");
+    const QString name = QStringLiteral("Centripetal Acceleration");
+    if (mode == QLatin1String("1")) {
+        showFormula(w,
+                    n1(a) + " m/s" + kSq + " = " + " (" + n1(x) + " m/s)" + kSq + kCR + "/ (" +
+                        n1(r) + " m)",
+                    QStringLiteral("kcircularacceleration1"), name, kDescription[6], 7);
+    } else if (mode == QLatin1String("2")) {
+        showFormula(w,
+                    n1(a) + " m/s" + kSq + " = " + " 4(Pi" + kSq + ")(" + n1(r) + " m)" + kCR +
+                        "/ (" + n1(x) + " s2)",
+                    QStringLiteral("kcircularacceleration21"), name, kDescription[6], 7);
+    } else {
+        if (mode.isEmpty())
+            kit::message(QStringLiteral("You must select an option"), w);
+        showFormula(w, QString(), QString(), name, kDescription[6], 7);
     }
-    kit::setText(w, "formulanamedisplay", QStringLiteral("Centripetal Acceleration"));
-    kit::setText(w, "formuladescription", kDescription[6]);
-    w->setProperty("abcdefg", 7);
 }
 
 }  // namespace

@@ -412,7 +412,9 @@ void bindPoint(kit::Window* w) {
                                 QStringLiteral(" (") + sci(v.r) + QStringLiteral(" m)"));
                 break;
             default:
+                // No mode, no formula: the panel shows none rather than the last one.
                 kit::message(kSelectModeMessage, w);
+                showFormula(w, QString(), QString(), QString(), QString());
                 break;
         }
     });

@@ -239,9 +239,11 @@ void bindChangeInTheta(const Handlers& h) {
     });
     h.solve("RadioButton41", [h] {
         const double wi = h.in("Field5"), a = h.in("Field7"), theta = h.in("static2");
-        // The quadratic's root with the plus sign, whatever its sign.
+        // The earliest time at which the body has turned through theta.
         const double qa = 0.5 * a, qb = wi, qc = -1.0 * theta;
-        h.out("Field6", (-1.0 * qb + std::sqrt(qb * qb - (4.0 * qa) * qc)) / (2.0 * qa));
+        const double r = std::sqrt(qb * qb - (4.0 * qa) * qc);
+        h.out("Field6", earliestTime((-1.0 * qb + r) / (2.0 * qa), (-1.0 * qb - r) / (2.0 * qa), a,
+                                     wi, theta));
     });
     h.solve("RadioButton35", [h] {
         const double wi = h.in("Field5"), t = h.in("Field6"), theta = h.in("static2");

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTest>
 
 #include "kit/forms.h"
 #include "support/testmain.h"
@@ -43,6 +44,22 @@ class TestForms : public QObject {
                          });
     }
     void cleanup() { delete root; }
+
+    // A long value written from code shows its first digit, not its tail; typing
+    // keeps the cursor where the user types.
+    void writesFromCodeShowTheStart() {
+        auto* field = kit::find<QLineEdit>(root, "Field5");
+        root->show();
+        kit::setText(root, "Field5", "19.9555555555556");
+        QCOMPARE(field->cursorPosition(), 0);
+        QVERIFY(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < 8);
+        field->setText("8980000000.0");
+        QCOMPARE(field->cursorPosition(), 0);
+        field->clear();
+        QTest::keyClicks(field, "123456789012345");
+        QCOMPARE(field->text(), QString("123456789012345"));
+        QCOMPARE(field->cursorPosition(), 15);
+    }
 
     void placesAreWindowCoordinates() {
         auto* field = kit::find<QLineEdit>(root, "Field5");

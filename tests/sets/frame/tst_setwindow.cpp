@@ -9,6 +9,7 @@
 
 #include "framefixture.h"
 #include "kit/canvas.h"
+#include "sets/frame/formulatext.h"
 #include "sets/frame/setwindow.h"
 #include "support/testmain.h"
 
@@ -70,6 +71,38 @@ class SampleWindow : public SetWindow {
     SampleWindow() : SetWindow(sampleTable()) {}
 };
 
+// The same set with its pages built on first use, as the real sets build theirs.
+sets::SetTable lazyTable() {
+    sets::SetTable t = sampleTable();
+    t.className = QStringLiteral("lazysampleset");
+    t.buildPages = [](SetWindow& w) {
+        const int formulas[4][2] = {{3, 4}, {5, 6}, {0, 0}, {1, 2}};
+        for (int page = 0; page < 4; ++page) {
+            if (!formulas[page][0])
+                continue;
+            kit::deferPage(&w, QStringLiteral("PagePanel1"), page, [&w, page, formulas] {
+                for (int n : formulas[page]) {
+                    const QString name = QStringLiteral("formulapush%1").arg(n);
+                    kit::build(w.content(),
+                               {kit::button(name, 120 + 30 * n, 60, 20, 20, QStringLiteral("?"))
+                                    .in(kit::page(QStringLiteral("PagePanel1"), page))});
+                    kit::onAction(&w, name, [&w, n] {
+                        w.setAbcdefg(n);
+                        kit::setText(&w, QStringLiteral("formulanamedisplay"),
+                                     QStringLiteral("F%1").arg(n));
+                    });
+                }
+            });
+        }
+    };
+    return t;
+}
+
+class LazySampleWindow : public SetWindow {
+  public:
+    LazySampleWindow() : SetWindow(lazyTable()) {}
+};
+
 SetWindow* sample() {
     return qobject_cast<SetWindow*>(kit::window(QStringLiteral("sampleset")));
 }
@@ -77,6 +110,7 @@ SetWindow* sample() {
 }  // namespace
 
 KIT_REGISTER_WINDOW("sampleset", SampleWindow)
+KIT_REGISTER_WINDOW("lazysampleset", LazySampleWindow)
 
 class TestSetWindow : public QObject {
     Q_OBJECT
@@ -92,6 +126,50 @@ class TestSetWindow : public QObject {
         framefixture::setPreference(QStringLiteral("allowsounds"), true);
     }
     void cleanup() { framefixture::closeAll(); }
+
+    // Pages built on first use: the page the window opens on is built, the others
+    // wait; Next Formula into a page not built yet builds it and shows its formula,
+    // and showing a page builds it.
+    void pagesAreBuiltOnFirstUse() {
+        auto* w = qobject_cast<SetWindow*>(kit::window(QStringLiteral("lazysampleset")));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->page(), 3);
+        QVERIFY(kit::created(w, QStringLiteral("formulapush2")));
+        QVERIFY(!kit::created(w, QStringLiteral("formulapush3")));
+        QVERIFY(!kit::created(w, QStringLiteral("formulapush5")));
+        w->setAbcdefg(2);
+        w->nextFormula();
+        QCOMPARE(w->abcdefg(), 3);
+        QCOMPARE(kit::text(w, QStringLiteral("formulanamedisplay")), QStringLiteral("F3"));
+        QCOMPARE(w->page(), 3);
+        QVERIFY(!kit::created(w, QStringLiteral("formulapush5")));
+        w->setPage(1);
+        QVERIFY(kit::created(w, QStringLiteral("formulapush5")));
+        QVERIFY(kit::find<QPushButton>(w, QStringLiteral("formulapush5"))->isVisible());
+    }
+
+    // The numerical form breaks its lines only at its CRs and shrinks a line that is
+    // too wide, down to 8 pixels, rather than wrapping it.
+    void numericalFormNeverWraps() {
+        SetWindow* w = sample();
+        auto* label = kit::find<sets::FormulaText>(w, QStringLiteral("numericaldiscription"));
+        const QString wide = QStringLiteral("1234567890.0 m = (12345.0 m/s)(3.0 s)");
+        kit::setText(w, QStringLiteral("numericaldiscription"),
+                     wide + QStringLiteral("\r+ (9.8 m/s²)"));
+        QVERIFY(!label->wordWrap());
+        QCOMPARE(label->lines(), QStringList({wide, QStringLiteral("+ (9.8 m/s²)")}));
+        const QFont fitted = label->fittedFont();
+        QVERIFY(fitted.pixelSize() < label->font().pixelSize());
+        QVERIFY(fitted.pixelSize() >= sets::FormulaText::kSmallestPixelSize);
+        QVERIFY(QFontMetrics(fitted).horizontalAdvance(wide) <= label->contentsRect().width());
+        // A short form keeps the label's own size.
+        kit::setText(w, QStringLiteral("numericaldiscription"), QStringLiteral("2.0 s"));
+        QCOMPARE(label->fittedFont().pixelSize(), label->font().pixelSize());
+        // One that cannot fit is drawn at the smallest size, still on one line.
+        kit::setText(w, QStringLiteral("numericaldiscription"), QString(200, QLatin1Char('8')));
+        QCOMPARE(label->fittedFont().pixelSize(), sets::FormulaText::kSmallestPixelSize);
+        QCOMPARE(label->lines().size(), 1);
+    }
 
     void openRunsThePageChange() {
         SetWindow* w = sample();

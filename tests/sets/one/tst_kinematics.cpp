@@ -298,17 +298,32 @@ class TestKinematics : public QObject {
         QTest::newRow("time, zero distance")
             << QStringList{"Field5=1", "Field7=2", "static2=0"} << "RadioButton16"
             << "Field6" << kZero;
-        QTest::newRow("time negative")
+        // Both roots lie in the past (-1 and -4): the "+" root stands.
+        QTest::newRow("time, no root ahead")
             << QStringList{"Field5=5", "Field7=2", "static2=-4"} << "RadioButton16"
             << "Field6" << QStringList{"-1.0", "-1.0", "-1.0", "-1"};
+        // The "+" root (-2) lies in the past; the body is at -24 m at t = 12 s.
+        QTest::newRow("time, past root skipped")
+            << QStringList{"Field5=10", "Field7=-2", "static2=-24"} << "RadioButton16"
+            << "Field6" << whole(12);
+        QTest::newRow("time, vi 10, a -2, d 16")
+            << QStringList{"Field5=10", "Field7=-2", "static2=16"} << "RadioButton16"
+            << "Field6" << whole(2);
         QTest::newRow("time, negative discriminant")
             << QStringList{"Field5=1", "Field7=-2", "static2=5"} << "RadioButton16"
             << "Field6" << kNan;
+        // No acceleration: t = d / vi when that lies ahead, else what the formula gives.
         QTest::newRow("time, no accel, vi 3")
             << QStringList{"Field5=3", "static2=5"} << "RadioButton16"
-            << "Field6" << kNan;
+            << "Field6" << QStringList{"1.667", "1.67", "1.7", "1.66666666666667"};
+        QTest::newRow("time, no accel, vi 5, d 20")
+            << QStringList{"Field5=5", "Field7=0", "static2=20"} << "RadioButton16"
+            << "Field6" << whole(4);
         QTest::newRow("time, no accel, vi -3")
             << QStringList{"Field5=-3", "static2=5"} << "RadioButton16"
+            << "Field6" << kInf;
+        QTest::newRow("time, no accel, vi -3, d 9")
+            << QStringList{"Field5=-3", "Field7=0", "static2=9"} << "RadioButton16"
             << "Field6" << kInf;
         QTest::newRow("vi, no time") << QStringList{"Field7=4", "static2=24"} << "RadioButton14"
                                      << "Field5" << kInf;
@@ -877,8 +892,9 @@ class TestKinematics : public QObject {
                  qPrintable(page.text("numericaldiscription")));
     }
 
-    // With no mode chosen (empty: with the message; "0": without) the panel keeps the
-    // picture and numerical form it had; name, description and number change.
+    // With no mode chosen (empty: with the message; "0": without) the panel shows
+    // Centripetal's name and description over an empty picture and numerical form:
+    // never the picture of the formula shown before under this name.
     void displayCentripetalWithoutMode_data() {
         QTest::addColumn<bool>("select");
         QTest::addColumn<QStringList>("messages");
@@ -899,8 +915,9 @@ class TestKinematics : public QObject {
         const QString numerical = page.text("numericaldiscription");
         page.press("PushButton11");
         QCOMPARE(kelvaratest::messages(), messages);
-        QCOMPARE(page.text("numericaldiscription"), numerical);
-        QCOMPARE(page.backdrop(), QString("kdistance2"));
+        QVERIFY(!numerical.isEmpty());
+        QCOMPARE(page.text("numericaldiscription"), QString());
+        QCOMPARE(page.backdrop(), QString());
         QCOMPARE(page.text("formulanamedisplay"), QString("Centripetal Acceleration"));
         QVERIFY(page.text("formuladescription").startsWith("Even though the velocity"));
         QCOMPARE(page.w->property("abcdefg").toInt(), 7);

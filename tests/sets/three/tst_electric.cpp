@@ -591,16 +591,18 @@ class TestElectric : public QObject {
         QVERIFY(kelvaratest::messages().isEmpty());
     }
 
-    void showFormulaWithoutModeKeepsPanel() {
+    // With no mode there is no formula to show: the panel is emptied rather than
+    // left showing the previous formula while the number says 3.
+    void showFormulaWithoutModeEmptiesPanel() {
         type("coulomb1=1e-5;coulomb2=2e-5;coulomb3=0.3");
         kit::press(w, "formulapush1");
-        const QString numerical = kit::text(w, "numericaldiscription");
+        QVERIFY(!kit::text(w, "numericaldiscription").isEmpty());
         kit::press(w, "formulapush3");
         QCOMPARE(kelvaratest::messages(), QStringList{kMessage});
         QCOMPARE(w->property("abcdefg").toInt(), 3);
-        QCOMPARE(kit::find<kit::Canvas>(w, "Canvas1")->backdropName(), QString("electricalforce1"));
-        QCOMPARE(kit::text(w, "formulanamedisplay"), QString("Coulomb's Law"));
-        QCOMPARE(kit::text(w, "numericaldiscription"), numerical);
+        QCOMPARE(kit::find<kit::Canvas>(w, "Canvas1")->backdropName(), QString());
+        QCOMPARE(kit::text(w, "formulanamedisplay"), QString());
+        QCOMPARE(kit::text(w, "numericaldiscription"), QString());
     }
 
     // ---- controls of other pages built with the form ----

@@ -299,14 +299,14 @@ class TestSetThree : public QObject {
         press(w, "formulapush4");
         QCOMPARE(kit::text(w, QStringLiteral("formulanamedisplay")),
                  QStringLiteral("Electric Flux"));
-        // ... Previous Formula from 4 (through 3, whose mode is not chosen) ...
+        // ... Previous Formula from 4 (through 3, whose mode is not chosen, so the
+        // panel shows no formula) ...
         w->setProperty("abcdefg", 4);
         press(w, "PushButton157");
         QCOMPARE(w->property("abcdefg").toInt(), 3);
         QCOMPARE(kelvaratest::messages(),
                  QStringList{QStringLiteral("You must select an option from the popup menu")});
-        QCOMPARE(kit::text(w, QStringLiteral("formulanamedisplay")),
-                 QStringLiteral("Electric Flux"));
+        QCOMPARE(kit::text(w, QStringLiteral("formulanamedisplay")), QString());
         // ... then shows the same in the numerical form.
         press(w, "PushButton156");
         press(w, "PushButton157");
@@ -317,12 +317,13 @@ class TestSetThree : public QObject {
         QCOMPARE(kit::text(w, QStringLiteral("numericaldiscription")), numerical);
         QCOMPARE(backdrop(w, QStringLiteral("Canvas1")), QStringLiteral("electricchargedensity"));
         QCOMPARE(kit::find<QStackedWidget>(w, QStringLiteral("PagePanel2"))->currentIndex(), 1);
-        // Next from 2 passes the unchosen mode with its message and goes on to 4.
+        // Next from 2 stops at the unchosen mode with its message and an empty panel,
+        // then goes on to 4.
         kelvaratest::clearRecorded();
         press(w, "PushButton155");
         QCOMPARE(kelvaratest::messages().size(), 1);
-        QCOMPARE(kit::text(w, QStringLiteral("formulanamedisplay")),
-                 QStringLiteral("Charge Density"));
+        QCOMPARE(kit::text(w, QStringLiteral("formulanamedisplay")), QString());
+        QCOMPARE(backdrop(w, QStringLiteral("Canvas1")), QString());
         press(w, "PushButton155");
         QCOMPARE(w->property("abcdefg").toInt(), 4);
         QCOMPARE(kit::text(w, QStringLiteral("formulanamedisplay")),
