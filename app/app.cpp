@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <QIcon>
+
 #include "app/commands.h"
 #include "app/menubar.h"
 #include "kit/menus.h"
@@ -8,6 +10,8 @@
 namespace app {
 
 void startup() {
+    // Every window shows the program's icon (the SVG is drawn when first asked for).
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app/kelvaraicon.svg")));
     buildMenuBar();
     bindCommands();
     kit::bindStandardFrameworkItems();

@@ -7,13 +7,26 @@
 
 namespace app {
 
-QUrl websiteUrl() {
-    const QUrl url(kit::address(QStringLiteral("address/website")).trimmed(), QUrl::StrictMode);
+namespace {
+
+// The setting's address when it is a web address, else an invalid URL.
+QUrl webAddress(const QString& setting) {
+    const QUrl url(kit::address(setting).trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return {};
     return url;
+}
+
+}  // namespace
+
+QUrl websiteUrl() {
+    return webAddress(QStringLiteral("address/website"));
+}
+
+QUrl downloadUrl() {
+    return webAddress(QStringLiteral("address/download"));
 }
 
 QUrl supportMailUrl() {
@@ -36,6 +49,11 @@ void openWebsite() {
 
 void mailSupport() {
     if (const QUrl url = supportMailUrl(); url.isValid())
+        QDesktopServices::openUrl(url);
+}
+
+void openDownloadPage() {
+    if (const QUrl url = downloadUrl(); url.isValid())
         QDesktopServices::openUrl(url);
 }
 

@@ -12,9 +12,13 @@ QUrl websiteUrl();
 // mail address.
 QUrl supportMailUrl();
 
+// The page a newer version is downloaded from; invalid unless http or https.
+QUrl downloadUrl();
+
 // Hand the address to the system (browser, mail program); nothing happens for an
 // invalid one. The outcome is not looked at.
 void openWebsite();
 void mailSupport();
+void openDownloadPage();
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 #include <QTextEdit>
 
 #include "kit/window.h"
@@ -38,8 +39,23 @@ MenuBar::MenuBar(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("Menu"));
 }
 
+// The menu bar's titles carry mnemonics (Alt+F opens File): the first letter of the
+// title that no earlier menu uses, underlined; the caption is otherwise unchanged.
+static QString withMnemonic(const QString& title, const QList<QMenu*>& earlier) {
+    QSet<QChar> used;
+    for (const QMenu* m : earlier) {
+        const int amp = m->title().indexOf(QLatin1Char('&'));
+        if (amp >= 0 && amp + 1 < m->title().size())
+            used.insert(m->title().at(amp + 1).toLower());
+    }
+    for (int i = 0; i < title.size(); ++i)
+        if (title.at(i).isLetter() && !used.contains(title.at(i).toLower()))
+            return title.left(i) + QLatin1Char('&') + title.mid(i);
+    return title;
+}
+
 QMenu* MenuBar::addMenu(const QString& name, const QString& title) {
-    auto* m = new QMenu(title);
+    auto* m = new QMenu(withMnemonic(title, top_));
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
     connect(m, &QMenu::aboutToShow, this, &MenuBar::aboutToShow);

@@ -14,6 +14,8 @@ const QHash<QString, QVariant>& defaults() {
     static const QHash<QString, QVariant> d{
         {QStringLiteral("address/website"), QStringLiteral("http://www.kelvara.example/")},
         {QStringLiteral("address/product"), QStringLiteral("http://www.kelvara.example/kelvara/")},
+        // The update notice's "Download Now": the product page unless set apart.
+        {QStringLiteral("address/download"), QStringLiteral("http://www.kelvara.example/kelvara/")},
         {QStringLiteral("address/support"), QStringLiteral("support@kelvara.example")},
         {QStringLiteral("address/cramer"),
          QStringLiteral("http://www.kelvara.example/reference/cramers-rule.html")},

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "app/links.h"
 #include "kit/forms.h"
 #include "kit/options.h"
 #include "sets/frame/setwindow.h"
@@ -66,6 +67,7 @@ void buildNoticePage(SetWindow& w) {
     for (const char* b : {"PushButton76", "PushButton75"})
         kit::find<QPushButton>(&w, QString::fromLatin1(b))->setAutoDefault(false);
 
+    kit::onAction(&w, QStringLiteral("PushButton75"), [] { app::openDownloadPage(); });
     kit::onAction(&w, QStringLiteral("PushButton76"), [] {
         kit::Window* prefs = kit::window(QStringLiteral("preferences"));
         if (!prefs)

@@ -148,8 +148,16 @@ class TestMenuBar : public QObject {
     void sixMenusInOrder() {
         QStringList titles;
         for (QMenu* m : kit::MenuBar::instance()->topMenus())
-            titles << m->title();
+            titles << m->title().remove(QLatin1Char('&'));
         QCOMPARE(titles, (QStringList{"File", "Edit", "Go to", "Features", "Internet", "Help"}));
+    }
+
+    // Each title underlines a letter of its own, so Alt and that letter open it.
+    void menuTitlesCarryMnemonics() {
+        QStringList keys;
+        for (QMenu* m : kit::MenuBar::instance()->topMenus())
+            keys << QKeySequence::mnemonic(m->title()).toString();
+        QCOMPARE(keys, (QStringList{"Alt+F", "Alt+E", "Alt+G", "Alt+A", "Alt+I", "Alt+H"}));
     }
 
     void item_data() {
@@ -166,7 +174,7 @@ class TestMenuBar : public QObject {
         QCOMPARE(a->objectName(), QString(r.name));
         if (QString(r.parent).isEmpty()) {
             QVERIFY(bar->menu(r.name));
-            QCOMPARE(bar->menu(r.name)->title(), QString(r.caption));
+            QCOMPARE(bar->menu(r.name)->title().remove(QLatin1Char('&')), QString(r.caption));
             QVERIFY(bar->topMenus().contains(bar->menu(r.name)));
             return;
         }

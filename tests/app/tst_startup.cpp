@@ -3,6 +3,7 @@
 // window faded out and hidden by its timer, which then stops.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -49,6 +50,14 @@ class TestStartup : public QObject {
     void cleanup() {
         apptest::onOpen() = nullptr;
         stopApp();
+    }
+
+    // Every window carries the program's icon.
+    void windowsShowTheProgramsIcon() {
+        startApp();
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QVERIFY(!QApplication::windowIcon().pixmap(32, 32).isNull());
+        QVERIFY(!kit::window("preferences")->windowIcon().isNull());
     }
 
     void firstStartCreatesAnEmptyFile() {

@@ -2,6 +2,7 @@
 // tabs, Next/Previous Tab, sidebar sets, more-menu, set switch and Close Window.
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include "kit/canvas.h"
 #include "kit/menus.h"
 #include "kit/options.h"
+#include "kit/settings.h"
 #include "kit/timer.h"
 #include "sets/frame/setwindow.h"
 #include "support/testmain.h"
@@ -53,6 +55,15 @@ const Formula kFormulas[] = {
 };
 
 }  // namespace
+
+// Takes the addresses handed to the system instead of a browser.
+class UrlSink : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 class TestSetOne : public QObject {
     Q_OBJECT
@@ -335,6 +346,32 @@ class TestSetOne : public QObject {
         // Next Tab continues from the previous position.
         kit::window(QStringLiteral("mainwindow1"))->runMenuHandler(QStringLiteral("GotoNextTab"));
         QCOMPARE(w->page(), 5);
+    }
+
+    // "Download Now" hands the download page to the browser: a web address only.
+    void downloadNowOpensTheDownloadPage_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("default: the product page")
+            << QString() << QStringLiteral("http://www.kelvara.example/kelvara/");
+        QTest::newRow("a page of its own") << QStringLiteral("https://example.org/get")
+                                           << QStringLiteral("https://example.org/get");
+        QTest::newRow("not a web address") << QStringLiteral("file:///etc/passwd") << QString();
+    }
+    void downloadNowOpensTheDownloadPage() {
+        QFETCH(QString, setting);
+        QFETCH(QString, opened);
+        UrlSink sink;
+        for (const char* scheme : {"http", "https", "file"})
+            QDesktopServices::setUrlHandler(scheme, &sink, "open");
+        if (!setting.isEmpty())
+            kit::overrideSetting(QStringLiteral("address/download"), setting);
+        kit::press(setOne(), QStringLiteral("PushButton75"));
+        for (const char* scheme : {"http", "https", "file"})
+            QDesktopServices::unsetUrlHandler(scheme);
+        kit::overrideSetting(QStringLiteral("address/download"),
+                             QStringLiteral("http://www.kelvara.example/kelvara/"));
+        QCOMPARE(sink.opened, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
     }
 
     void soundsWithoutPreferencesWindowAreOff() {
