@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+
+#include <algorithm>
 
 #include <map>
 
@@ -48,6 +52,63 @@ void Window::setFormSize(int width, int height, bool resizable) {
     resize(width, height + bar);
     if (!resizable)
         setFixedSize(width, height + bar);
+}
+
+void Window::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (fitted_)
+        return;
+    fitted_ = true;
+    // Offscreen (tests, rendering, benchmarks) there is no screen to stay on.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    if (QScreen* s = screen())
+        fitToScreen(s->availableGeometry());
+}
+
+void Window::fitToScreen(const QRect& available) {
+    if (available.isEmpty())
+        return;
+    // The frame's extent around the client area; a usual title bar before the
+    // window manager has told us.
+    QMargins frame(frameGeometry().left() - geometry().left(),
+                   geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(),
+                   frameGeometry().bottom() - geometry().bottom());
+    if (frame.isNull())
+        frame = QMargins(0, 30, 0, 0);
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    const bool fixed = minimumSize() == maximumSize();
+    if (fixed && !scroller_ && (width() > room.width() || height() > room.height())) {
+        // Show the form through a scroll area that fits; the menu bar stays above it.
+        const QSize form = content_->size();
+        takeCentralWidget();
+        scroller_ = new QScrollArea(this);
+        scroller_->setObjectName(objectName() + QStringLiteral("#scroller"));
+        scroller_->setFrameShape(QFrame::NoFrame);
+        scroller_->setWidget(content_);
+        content_->setFixedSize(form);
+        content_->show();
+        setCentralWidget(scroller_);
+        const int bar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        const QSize wanted(form.width() + 2, form.height() + bar + 2);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(wanted.boundedTo(room));
+        setMaximumSize(wanted);
+    } else if (!fixed) {
+        resize(size().boundedTo(room));
+    }
+    // Title bar and top-left corner inside the available area.
+    QPoint at = pos();
+    const int right = available.left() + available.width() - frame.left() - width() - frame.right();
+    const int bottom =
+        available.top() + available.height() - frame.top() - height() - frame.bottom();
+    at.setX(std::max(available.left(), std::min(at.x(), right)));
+    at.setY(std::max(available.top(), std::min(at.y(), bottom)));
+    if (at != pos())
+        move(at);
 }
 
 void Window::bindMenu(const QString& item, std::function<bool()> handler) {

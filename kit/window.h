@@ -7,9 +7,12 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <functional>
+
+class QScrollArea;
 
 namespace kit {
 
@@ -31,6 +34,14 @@ class Window : public QMainWindow {
     bool formVisible() const { return formVisible_; }
     void setFormVisible(bool visible) { formVisible_ = visible; }
 
+    // Keeps the window reachable on a screen whose available area is `available`:
+    // its title bar and top-left corner inside it, and a fixed-size form larger than
+    // the area shown in a scroll area that fits (the form keeps its coordinates; only
+    // the view scrolls). Done when the window is first shown.
+    void fitToScreen(const QRect& available);
+    // The scroll area a form too large for the screen is shown in; nullptr if none.
+    QScrollArea* scroller() const { return scroller_; }
+
     // The window's Open handler, run once right after creation (by the registry).
     virtual void open() {}
 
@@ -45,9 +56,12 @@ class Window : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     QWidget* content_;
+    QScrollArea* scroller_ = nullptr;
+    bool fitted_ = false;
     bool formVisible_ = true;
     QHash<QString, std::function<bool()>> menuHandlers_;
 };

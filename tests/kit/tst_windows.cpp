@@ -1,8 +1,12 @@
 // The window registry: one instance per class, created and opened on first
 // reference, rebuilt after Close, kept by Hide, safe against re-entrant references.
 
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
+#include "kit/forms.h"
 #include "kit/window.h"
 #include "support/testmain.h"
 
@@ -121,6 +125,36 @@ class TestWindows : public QObject {
         QVERIFY(!kit::window("nosuchwindow"));
         QVERIFY(kit::isRegistered("plainwin"));
         QVERIFY(!kit::isRegistered("nosuchwindow"));
+    }
+
+    // A fixed window larger than the screen's available area scrolls inside one that
+    // fits, with its title bar on screen; one that fits is only moved on screen.
+    void windowsLargerThanTheScreenScroll() {
+        kit::Window big(QStringLiteral("bigwindow"));
+        big.setFormSize(968, 682);
+        kit::build(big.content(), {kit::field("far", 900, 650, 60, 22, "x")});
+        big.move(-100, -200);
+        big.fitToScreen(QRect(0, 0, 800, 600));
+        QVERIFY(big.scroller());
+        QVERIFY(big.width() <= 800);
+        QVERIFY(big.height() <= 570);
+        QVERIFY(big.pos().x() >= 0);
+        QVERIFY(big.pos().y() >= 0);
+        QCOMPARE(big.content()->size(), QSize(968, 682));
+        auto* far = kit::find<QLineEdit>(&big, "far");
+        QCOMPARE(far->mapTo(big.content(), QPoint(0, 0)), QPoint(900, 650));
+        big.show();
+        QVERIFY(big.scroller()->verticalScrollBar()->maximum() > 0);
+        QVERIFY(big.scroller()->horizontalScrollBar()->maximum() > 0);
+
+        kit::Window small(QStringLiteral("smallwindow"));
+        small.setFormSize(400, 300);
+        small.move(700, -50);
+        small.fitToScreen(QRect(0, 0, 800, 600));
+        QVERIFY(!small.scroller());
+        QCOMPARE(small.content()->size(), QSize(400, 300));
+        QVERIFY(small.pos().y() >= 0);
+        QVERIFY(small.pos().x() + small.width() <= 800);
     }
 };
 
