@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "kit/canvas.h"
 
@@ -80,6 +81,56 @@ double earliestTime(double written, double other, double a, double vi, double d)
     if (second)
         return other;
     return written;
+}
+
+void focusByGroups(QWidget* window, std::span<const kit::Ctl> table) {
+    QWidget* previous = nullptr;
+    for (const kit::Ctl& box : table) {
+        if (box.kind != kit::Kind::Group)
+            continue;
+        std::vector<const kit::Ctl*> members;
+        for (const kit::Ctl& c : table)
+            if (&c != &box && box.place.contains(c.place.center()) &&
+                (c.kind == kit::Kind::Field || c.kind == kit::Kind::Popup ||
+                 c.kind == kit::Kind::Button || c.kind == kit::Kind::Radio ||
+                 c.kind == kit::Kind::Check))
+                members.push_back(&c);
+        const kit::Ctl* result = nullptr;
+        for (const kit::Ctl* c : members)
+            if (c->kind == kit::Kind::Field && c->visible &&
+                (!result || c->place.top() > result->place.top()))
+                result = c;
+        auto rank = [result](const kit::Ctl* c) {
+            if (c == result)
+                return 1;
+            switch (c->kind) {
+                case kit::Kind::Field:
+                case kit::Kind::Popup:
+                case kit::Kind::Check:
+                    return 0;
+                case kit::Kind::Button:
+                    if (c->text == QLatin1String("Calculate"))
+                        return 2;
+                    return c->text == QLatin1String("?") ? 3 : 4;
+                default:
+                    return 5;
+            }
+        };
+        std::stable_sort(members.begin(), members.end(), [&](const kit::Ctl* a, const kit::Ctl* b) {
+            const int ra = rank(a), rb = rank(b);
+            if (ra != rb)
+                return ra < rb;
+            if (a->place.top() != b->place.top())
+                return a->place.top() < b->place.top();
+            return a->place.left() < b->place.left();
+        });
+        for (const kit::Ctl* c : members) {
+            QWidget* w = kit::find<QWidget>(window, c->name);
+            if (previous)
+                QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    }
 }
 
 void copyPlain(QWidget* window, std::initializer_list<const char*> fields, double v) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <span>
 
 #include "kit/forms.h"
 #include "kit/numbers.h"
@@ -46,6 +47,13 @@ class FormPage {
   private:
     QString page_;
 };
+
+// Gives each group box of a page's form a keyboard order a user can live with: the
+// input fields (and mode menus) top to bottom, the result field (the lowest field
+// shown), "Calculate", "?", other buttons, then the solve-for buttons, so that Tab
+// never lands on a solve-for button (which Space would press) before the fields.
+// For pages whose form leaves the focus order open; groups follow in table order.
+void focusByGroups(QWidget* window, std::span<const kit::Ctl> table);
 
 // Short names for the pages' handlers: a field read as a number, and a value
 // written into a field through the rounding rule.

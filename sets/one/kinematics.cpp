@@ -558,6 +558,7 @@ void showCircular(kit::Window* w) {
 void buildKinematicsPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();
     kit::build(w->content(), std::span<const kit::Ctl>(table.data(), table.size()));
+    focusByGroups(w, table);
 
     // The mode menu's Open handler: its other rows, before Change is bound.
     auto* menu = kit::find<QComboBox>(w, "PopupMenu33");

@@ -739,6 +739,32 @@ class TestKinematics : public QObject {
         QCOMPARE(page.text("circular1"), QString("2.0"));
     }
 
+    // Tab visits a group's fields top to bottom, its result, "Calculate" and "?",
+    // then its solve-for buttons, and goes on to the next group's first field.
+    void tabOrderWithinGroups() {
+        Page page;
+        page.w->show();
+        const QStringList expected{
+            "Field5",        "Field6",        "Field7",        "static2",       "PushButton2",
+            "PushButton3",   "RadioButton14", "RadioButton16", "RadioButton15", "field30",
+            "field31",       "field32",       "static7",       "PushButton4",   "PushButton5",
+            "RadioButton28", "RadioButton30", "RadioButton29", "field10"};
+        auto tabFrom = [&page](const QString& from) {
+            QWidget* c = kit::find<QWidget>(page.w.get(), from)->nextInFocusChain();
+            while (!((c->focusPolicy() & Qt::TabFocus) && c->isEnabled() &&
+                     c->isVisibleTo(page.w.get())))
+                c = c->nextInFocusChain();
+            return c->objectName();
+        };
+        QStringList visited{"Field5"};
+        while (visited.size() < expected.size())
+            visited << tabFrom(visited.last());
+        QCOMPARE(visited, expected);
+        // The Centripetal group: its menu among the inputs by place, then the result.
+        QCOMPARE(tabFrom("circular2"), QString("PopupMenu33"));
+        QCOMPARE(tabFrom("PopupMenu33"), QString("circulardisplay"));
+    }
+
     void calculateWithoutMode() {
         Page page;
         page.setAll({"circular1=2", "circular2=3", "circulardisplay=old"});
