@@ -27,12 +27,14 @@ const resources = dirname(here);
 const outDir = join(resources, 'pictures', 'formulas');
 const aliases = join(resources, 'pictures.txt');
 
-// One em in pixels. The formula panel's picture canvas is small (about 190 x 100
-// logical pixels), so the em is chosen to keep the widest formula inside it; the
+// The formula panel's picture canvas (the smaller of the sets' canvases): every
+// picture is that size, the formula centred in it with a blank margin, as large as
+// fits but never above EM_PX per em (twice the panel's 12-pixel body text). The
 // picture is rendered at the screen's scale factor, so it stays sharp.
+const CANVAS_W = 188;
+const CANVAS_H = 100;
+const MARGIN_PX = 4;
 const EM_PX = 24;
-// Blank border around the formula, in em.
-const PAD_EM = 0.2;
 const INK = '#000000';
 const MARK = 'Typeset by scripts/typeset';
 
@@ -91,18 +93,19 @@ function typesetter() {
 function standalone(svg, tex) {
     const vb = /viewBox="([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)"/.exec(svg);
     if (!vb) throw new Error(`no viewBox for "${tex}"`);
-    let [x, y, w, h] = vb.slice(1).map(Number);
-    // MathJax units are thousandths of an em.
-    const pad = PAD_EM * 1000;
-    x -= pad;
-    y -= pad;
-    w += 2 * pad;
-    h += 2 * pad;
-    const pxW = Math.ceil((w / 1000) * EM_PX);
-    const pxH = Math.ceil((h / 1000) * EM_PX);
-    // Stretch the viewBox to the whole-pixel size so the scale stays exactly EM_PX.
-    w = (pxW * 1000) / EM_PX;
-    h = (pxH * 1000) / EM_PX;
+    const [x, y, w, h] = vb.slice(1).map(Number);
+    // MathJax units are thousandths of an em. Scale to fit inside the margins, then
+    // widen the viewBox to the whole canvas around the formula's centre.
+    const naturalW = (w / 1000) * EM_PX;
+    const naturalH = (h / 1000) * EM_PX;
+    const scale = Math.min(1, (CANVAS_W - 2 * MARGIN_PX) / naturalW, (CANVAS_H - 2 * MARGIN_PX) / naturalH);
+    const unitsPerPx = 1000 / (EM_PX * scale);
+    const vbW = CANVAS_W * unitsPerPx;
+    const vbH = CANVAS_H * unitsPerPx;
+    const vbX = x - (vbW - w) / 2;
+    const vbY = y - (vbH - h) / 2;
+    const pxW = CANVAS_W;
+    const pxH = CANVAS_H;
 
     let body = svg.replace(/^<svg[^>]*>/, '').replace(/<\/svg>\s*$/, '');
     body = body
@@ -118,7 +121,7 @@ function standalone(svg, tex) {
         `<?xml version="1.0" encoding="UTF-8"?>\n` +
         `<!-- ${MARK} from: ${esc} -->\n` +
         `<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" ` +
-        `width="${pxW}" height="${pxH}" viewBox="${x} ${y} ${fmt(w)} ${fmt(h)}">\n` +
+        `width="${pxW}" height="${pxH}" viewBox="${fmt(vbX)} ${fmt(vbY)} ${fmt(vbW)} ${fmt(vbH)}">\n` +
         `<g fill="${INK}" stroke="${INK}" stroke-width="0">${body}</g>\n` +
         `</svg>\n`
     );
@@ -151,8 +154,7 @@ const wanted = new Set(rows.map((r) => r.file));
 for (const r of rows) {
     const svg = standalone(render(r.tex), r.tex);
     writeFileSync(join(outDir, r.file), svg);
-    const size = /width="(\d+)" height="(\d+)"/.exec(svg);
-    console.log(`${r.name.padEnd(26)} ${r.file.padEnd(28)} ${size[1]}x${size[2]}`);
+    console.log(`${r.name.padEnd(26)} ${r.file}`);
 }
 // Pictures this script wrote whose rows were removed from the table go too;
 // hand-drawn pictures in the folder are left alone.
