@@ -12,7 +12,7 @@
 namespace {
 
 // The formula panel's picture canvas, in logical pixels.
-constexpr int kCanvasWidth = 190;
+constexpr int kCanvasWidth = 188;  // the smaller of the sets' formula canvases
 constexpr int kCanvasHeight = 100;
 
 int inkPixels(const QImage& image, const QRect& area) {
@@ -183,11 +183,32 @@ void TestMedia::formulaPicturesRender() {
         }
     QVERIFY(black);
 
+    // The formula fills the canvas's size, centred, with a margin of at least 4
+    // pixels on every side.
+    QCOMPARE(logical.toSize(), QSize(kCanvasWidth, kCanvasHeight));
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                ink |= QRect(x, y, 1, 1);
+    const qreal dpr = pixmap.devicePixelRatio();
+    const int margin = int(4 * dpr) - 1;
+    QVERIFY2(ink.left() >= margin && ink.top() >= margin && all.right() - ink.right() >= margin &&
+                 all.bottom() - ink.bottom() >= margin,
+             qPrintable(QString("ink %1,%2 %3x%4")
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())));
+    QVERIFY(qAbs(ink.left() - (all.right() - ink.right())) <= 3 * dpr);
+    QVERIFY(qAbs(ink.top() - (all.bottom() - ink.bottom())) <= 6 * dpr);
+
     if (fraction) {
-        // Numerator and denominator both drawn: ink in the top and bottom quarters.
-        const int h = all.height();
-        QVERIFY(inkPixels(image, QRect(0, 0, all.width(), h / 4)) > 10);
-        QVERIFY(inkPixels(image, QRect(0, h - h / 4, all.width(), h / 4)) > 10);
+        // Numerator and denominator both drawn: ink in the top and bottom quarters
+        // of the formula.
+        const int h = ink.height();
+        QVERIFY(inkPixels(image, QRect(ink.left(), ink.top(), ink.width(), h / 4)) > 10);
+        QVERIFY(inkPixels(image, QRect(ink.left(), ink.bottom() - h / 4, ink.width(), h / 4)) > 10);
     }
 }
 
