@@ -4,11 +4,13 @@
 // preferences window.
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QStackedWidget>
 
 #include "kit/forms.h"
 #include "kit/menus.h"
 #include "kit/window.h"
+#include "sets/frame/formulatext.h"
 #include "sets/frame/setwindow.h"
 #include "support/appfixture.h"
 #include "support/testmain.h"
@@ -38,6 +40,33 @@ class TestEndToEnd : public QObject {
         kelvaratest::startApp();
     }
     void cleanupTestCase() { kelvaratest::stopApp(); }
+
+    // Every formula's numerical form, with long numbers in every field, stays on the
+    // lines its CRs make and fits its label (in a smaller size where needed).
+    void numericalFormsFitTheirLabel() {
+        for (int n = 1; n <= 3; ++n) {
+            auto* w = qobject_cast<sets::SetWindow*>(set(n));
+            kit::buildAllPages(w);
+            auto* panel = kit::find<QStackedWidget>(w, "PagePanel1");
+            for (QLineEdit* field : panel->findChildren<QLineEdit*>())
+                if (!field->isReadOnly())
+                    field->setText(QStringLiteral("123456.789"));
+            auto* label = kit::find<sets::FormulaText>(w, "numericaldiscription");
+            for (QAbstractButton* b : panel->findChildren<QAbstractButton*>()) {
+                if (b->text() != QLatin1String("?"))
+                    continue;
+                b->click();
+                const QString raw = kit::text(w, "numericaldiscription");
+                QCOMPARE(label->lines().size(), int(raw.count(QLatin1Char('\r'))) + 1);
+                const QFontMetrics m(label->fittedFont());
+                for (const QString& line : label->lines())
+                    QVERIFY2(m.horizontalAdvance(line) <= label->contentsRect().width() ||
+                                 label->fittedFont().pixelSize() ==
+                                     sets::FormulaText::kSmallestPixelSize,
+                             qPrintable(b->objectName() + ": " + line));
+            }
+        }
+    }
 
     void startsOnSetOneWithAllThreeBuilt() {
         QVERIFY(set(1) && set(2) && set(3));
