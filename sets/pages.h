@@ -15,6 +15,11 @@ namespace sets {
 namespace one {
 void buildKinematicsPage(kit::Window* w);  // Set One, page Value 0
 }
+namespace one {
+void buildProjectilesPage(kit::Window* w);  // Set One, page Value 2
+void buildDynamicsPage(kit::Window* w);     // Set One, page Value 3
+void buildWorkPage(kit::Window* w);         // Set One, page Value 4
+}  // namespace one
 namespace two {
 void buildRotationPage(kit::Window* w);  // Set Two, page Value 8 (and the controls its form owns)
 }

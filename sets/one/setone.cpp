@@ -89,6 +89,9 @@ void buildPages(SetWindow& w) {
                                     .in(QStringLiteral("Canvas3")),
                             });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 0, [&w] { buildKinematicsPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 2, [&w] { buildProjectilesPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 3, [&w] { buildDynamicsPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 4, [&w] { buildWorkPage(&w); });
     buildNoticePage(w);
 }
 

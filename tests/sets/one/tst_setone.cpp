@@ -229,9 +229,16 @@ class TestSetOne : public QObject {
     void stepsWithoutAnyPageBuilt() {
         // A number whose page is not built yet has no "?": nothing happens, quietly.
         SetWindow* w = setOne();
-        w->setProperty("abcdefg", 20);
+        // The first formula whose page this build does not have yet.
+        const Formula* missing = nullptr;
+        for (const Formula& f : kFormulas)
+            if (!missing && f.number > 1 && !kit::exists(w, QString::fromLatin1(f.button)))
+                missing = &f;
+        if (!missing)
+            QSKIP("every formula page is built");
+        w->setProperty("abcdefg", missing->number - 1);
         kit::press(w, QStringLiteral("PushButton155"));
-        QCOMPARE(w->property("abcdefg").toInt(), 21);
+        QCOMPARE(w->property("abcdefg").toInt(), missing->number);
         QCOMPARE(kit::text(w, QStringLiteral("formulanamedisplay")),
                  QStringLiteral("No Formula Selected"));
     }
