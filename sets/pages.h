@@ -14,7 +14,11 @@ namespace sets {
 
 namespace one {
 void buildKinematicsPage(kit::Window* w);  // Set One, page Value 0
-}
+// Set One, pages Value 5 (energy), 6 (momentum) and 7 (gravitation)
+void buildEnergyPage(kit::Window* w);
+void buildMomentumPage(kit::Window* w);
+void buildGravitationPage(kit::Window* w);
+}  // namespace one
 namespace two {
 void buildRotationPage(kit::Window* w);  // Set Two, page Value 8 (and the controls its form owns)
 }

@@ -87,6 +87,9 @@ void buildPages(SetWindow& w) {
                                     .in(QStringLiteral("Canvas3")),
                             });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 0, [&w] { buildKinematicsPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 5, [&w] { buildEnergyPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 6, [&w] { buildMomentumPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 7, [&w] { buildGravitationPage(&w); });
     buildNoticePage(w);
 }
 
