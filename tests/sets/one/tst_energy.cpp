@@ -83,6 +83,9 @@ class TestEnergy : public QObject {
             QVERIFY2(!r->isChecked() && r->isEnabled(), qPrintable(r->objectName()));
         QCOMPARE(page.w->findChildren<QGroupBox*>().size(), 8);
         QCOMPARE(page.w->findChildren<QPushButton*>().size(), 16);
+        QCOMPARE(
+            page.find<QStackedWidget>("PagePanel1")->widget(5)->findChildren<QLineEdit*>().size(),
+            kPageFields.size());
     }
 
     void formPlaces_data() {

@@ -80,6 +80,9 @@ class TestGravitation : public QObject {
             QVERIFY2(!r->isChecked(), qPrintable(r->objectName()));
         QCOMPARE(page.w->findChildren<QGroupBox*>().size(), 6);
         QCOMPARE(page.w->findChildren<QPushButton*>().size(), 12);
+        QCOMPARE(
+            page.find<QStackedWidget>("PagePanel1")->widget(7)->findChildren<QLineEdit*>().size(),
+            kPageFields.size());
         // The blank label: 22 blanks at 12 points.
         QCOMPARE(page.text("StaticText227"), QString(22, QLatin1Char(' ')));
         QCOMPARE(page.find<QLabel>("StaticText227")->font().pixelSize(), 12);
