@@ -92,6 +92,9 @@ void buildPages(SetWindow& w) {
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 2, [&w] { buildProjectilesPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 3, [&w] { buildDynamicsPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 4, [&w] { buildWorkPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 5, [&w] { buildEnergyPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 6, [&w] { buildMomentumPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 7, [&w] { buildGravitationPage(&w); });
     buildNoticePage(w);
 }
 
