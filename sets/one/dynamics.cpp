@@ -291,6 +291,7 @@ void showIncline(kit::Window* w) {
 void buildDynamicsPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();
     kit::build(w->content(), std::span<const kit::Ctl>(table.data(), table.size()));
+    focusByGroups(w, table);
 
     auto solve = [w](const char* name, void (*handler)(kit::Window*)) {
         kit::onSolve(w, QString::fromLatin1(name), [w, handler] { handler(w); });

@@ -480,6 +480,7 @@ void showTotal(kit::Window* w) {
 void buildEnergyPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();
     kit::build(w->content(), std::span<const kit::Ctl>(table.data(), table.size()));
+    focusByGroups(w, table);
 
     auto solve = [w](const char* name, void (*handler)(kit::Window*)) {
         kit::onSolve(w, QString::fromLatin1(name), [w, handler] { handler(w); });

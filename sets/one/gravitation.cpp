@@ -572,6 +572,7 @@ void showEnergy(kit::Window* w) {
 void buildGravitationPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();
     kit::build(w->content(), std::span<const kit::Ctl>(table.data(), table.size()));
+    focusByGroups(w, table);
 
     // Unit labels of the first two groups reach over the next group's solve-for
     // buttons: they go under that group, so its buttons stay whole and clickable.

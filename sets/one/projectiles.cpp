@@ -635,6 +635,7 @@ void showFall(kit::Window* w) {
 void buildProjectilesPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();
     kit::build(w->content(), std::span<const kit::Ctl>(table.data(), table.size()));
+    focusByGroups(w, table);
     // The empty label beside Theta's result lies over the field's right end; clicks
     // there reach the field.
     kit::find<QLabel>(w, "StaticText263")->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -4,8 +4,12 @@
 // preferences window.
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
+
 #include <QStackedWidget>
+#include <algorithm>
 
 #include "kit/forms.h"
 #include "kit/menus.h"
@@ -66,6 +70,70 @@ class TestEndToEnd : public QObject {
                              qPrintable(b->objectName() + ": " + line));
             }
         }
+    }
+
+    // In Set One's formula groups Tab reaches every field before any solve-for
+    // button, which Space would press.
+    void setOneGroupsTabThroughFieldsFirst() {
+        kit::Window* one = set(1);
+        kit::buildAllPages(one);
+        auto* panel = kit::find<QStackedWidget>(one, "PagePanel1");
+        // The window's focus chain, once round.
+        QList<QWidget*> chain;
+        QWidget* start = kit::find<QWidget>(one, "Field5");
+        QWidget* c = start;
+        do {
+            chain << c;
+            c = c->nextInFocusChain();
+        } while (c && c != start && chain.size() < 5000);
+        int groups = 0;
+        for (QGroupBox* box : panel->findChildren<QGroupBox*>()) {
+            QWidget* page = box->parentWidget();
+            while (page && !page->objectName().startsWith(QLatin1String("PagePanel1#")))
+                page = page->parentWidget();
+            QVERIFY(page);
+            const QRect area(box->mapTo(one, QPoint(0, 0)), box->size());
+            auto inGroup = [&](QWidget* w) {
+                return page->isAncestorOf(w) && w->isVisibleTo(page) && w->isEnabled() &&
+                       area.contains(QRect(w->mapTo(one, QPoint(0, 0)), w->size()).center());
+            };
+            int lastField = -1, firstRadio = int(chain.size());
+            QStringList names;
+            for (int i = 0; i < chain.size(); ++i) {
+                QWidget* w = chain[i];
+                if (!inGroup(w))
+                    continue;
+                names << w->objectName();
+                if (qobject_cast<QLineEdit*>(w))
+                    lastField = std::max(lastField, i);
+                else if (qobject_cast<QRadioButton*>(w))
+                    firstRadio = std::min(firstRadio, i);
+            }
+            if (lastField < 0 || firstRadio == int(chain.size()))
+                continue;
+            ++groups;
+            QVERIFY2(lastField < firstRadio,
+                     qPrintable(box->objectName() + ": " + names.join(' ')));
+        }
+        QVERIFY(groups >= 7);
+    }
+
+    // Start-up builds only the pages on screen; Next Formula into a page not built
+    // yet builds it and shows its formula.
+    void pagesAreBuiltOnFirstUse() {
+        auto* one = qobject_cast<sets::SetWindow*>(set(1));
+        QVERIFY(kit::pageBuilt(one, "PagePanel1", 0));
+        for (int value = 2; value <= 7; ++value)
+            QVERIFY2(!kit::pageBuilt(one, "PagePanel1", value), qPrintable(QString::number(value)));
+        QVERIFY(!kit::created(one, "PushButton17"));
+        one->setProperty("abcdefg", 7);
+        kit::press(one, "PushButton155");
+        QCOMPARE(one->property("abcdefg").toInt(), 8);
+        QVERIFY(kit::pageBuilt(one, "PagePanel1", 2));
+        QVERIFY(!kit::text(one, "formulanamedisplay").isEmpty());
+        QVERIFY(kit::text(one, "formulanamedisplay") != QLatin1String("No Formula Selected"));
+        QCOMPARE(page(one), 0);
+        QVERIFY(!kit::pageBuilt(one, "PagePanel1", 3));
     }
 
     void startsOnSetOneWithAllThreeBuilt() {
