@@ -11,6 +11,7 @@
 #include "kit/numbers.h"
 #include "kit/window.h"
 #include "sets/formpage.h"
+#include "sets/handlers.h"
 #include "sets/pages.h"
 #include "sets/two/waves.h"
 
@@ -173,28 +174,7 @@ const QString kCR = QStringLiteral("\r");
 // The handlers read their group's fields afresh at every press and check nothing:
 // a zero divisor, an arcsine out of range, the logarithm of 0 or less or an
 // overflowing exponential gives INF, -INF or NAN(000), written like any value.
-class Page {
-  public:
-    explicit Page(kit::Window* w) : w_(w) {}
-
-    double in(const char* field) const { return num(w_, QLatin1String(field)); }
-    void out(const char* field, double v) const { put(w_, QLatin1String(field), v); }
-    void solve(const char* button, std::function<void()> handler) const {
-        kit::onSolve(w_, QLatin1String(button), std::move(handler));
-    }
-    void action(const char* button, std::function<void()> handler) const {
-        kit::onAction(w_, QLatin1String(button), std::move(handler));
-    }
-    void show(int number, const char* picture, const char* name, const char* description,
-              const QString& numerical) const {
-        showFormula(w_, numerical, QLatin1String(picture), QString::fromUtf8(name),
-                    QString::fromUtf8(description), number);
-    }
-    kit::Window* window() const { return w_; }
-
-  private:
-    kit::Window* w_;
-};
+using Page = Handlers;
 
 void bindPressureAmplitude(const Page& p) {
     // Pm = BkA

@@ -16,6 +16,7 @@
 #include "kit/numbers.h"
 #include "kit/window.h"
 #include "sets/formpage.h"
+#include "sets/handlers.h"
 #include "sets/pages.h"
 
 namespace sets::two {
@@ -166,31 +167,13 @@ QString dec(double v) {
 // The page's handlers read its fields afresh at every press and check nothing: a
 // zero divisor, an arcsine out of range or a negative root gives INF, -INF or
 // NAN(000), written like any value.
-class Page {
+class Page : public Handlers {
   public:
-    explicit Page(kit::Window* w) : w_(w) {}
-
-    double in(const char* field) const { return num(w_, QLatin1String(field)); }
-    void out(const char* field, double v) const { put(w_, QLatin1String(field), v); }
-    void solve(const char* button, std::function<void()> handler) const {
-        kit::onSolve(w_, QLatin1String(button), std::move(handler));
-    }
-    void action(const char* button, std::function<void()> handler) const {
-        kit::onAction(w_, QLatin1String(button), std::move(handler));
-    }
-    void show(int number, const char* picture, const char* name, const char* description,
-              const QString& numerical) const {
-        showFormula(w_, numerical, QLatin1String(picture), QString::fromUtf8(name),
-                    QString::fromUtf8(description), number);
-    }
+    using Handlers::Handlers;
     int mode() const {
-        return kit::find<QComboBox>(w_, QStringLiteral("pvapopupmenu"))->currentIndex();
+        return kit::find<QComboBox>(window(), QStringLiteral("pvapopupmenu"))->currentIndex();
     }
-    void message(const char* text) const { kit::message(QString::fromUtf8(text), w_); }
-    kit::Window* window() const { return w_; }
-
-  private:
-    kit::Window* w_;
+    void message(const char* text) const { kit::message(QString::fromUtf8(text), window()); }
 };
 
 void bindFindingOmega(const Page& p) {

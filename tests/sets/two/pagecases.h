@@ -1,45 +1,29 @@
 #pragma once
 // Shared by the tests of Set Two's waves, sound and center-of-mass pages: the
 // rounding choice set through the preferences window's radio buttons, typing
-// "name=text" pairs into a window, and a table of solve-for cases, one row per
-// rounding choice.
+// "name=text" pairs into a window, a table of solve-for cases, one row per
+// rounding choice, and the checks every page makes of its focus order, its "?"
+// buttons and odd input.
 
 #include <QAbstractButton>
 #include <QHash>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
+#include <QWidget>
 
 #include <array>
 #include <vector>
 
+#include "kit/canvas.h"
 #include "kit/forms.h"
+#include "kit/media.h"
 #include "kit/window.h"
 
 namespace pagecases {
 
 inline const char* const kRoundings[] = {"checkthousands", "checkhundreds", "checkten",
                                          "checknone"};
-
-// Until the real preferences window is part of the program, a window with the
-// rounding buttons stands in for it; options are set through the controls found by
-// name, so the tests run the same against the real one.
-inline void ensurePreferences() {
-    if (kit::isRegistered("preferences"))
-        return;
-    kit::registerWindow("preferences", [] {
-        auto* w = new kit::Window("preferences", false);
-        w->setFormVisible(false);
-        kit::build(w->content(), {
-                                     kit::check("CheckBox2", 10, 10, 150, 20, "Enable Auto-Input"),
-                                     kit::radio("checkthousands", 10, 40, 150, 20).checked(),
-                                     kit::radio("checkhundreds", 10, 60, 150, 20),
-                                     kit::radio("checkten", 10, 80, 150, 20),
-                                     kit::radio("checknone", 10, 100, 150, 20),
-                                 });
-        return w;
-    });
-}
 
 inline QAbstractButton* option(const char* name) {
     kit::Window* prefs = kit::window("preferences");
@@ -161,6 +145,43 @@ inline void pressWithoutRounding(kit::Window* w, const QStringList& buttons,
     setRounding(QStringLiteral("checkthousands"));
 }
 
+// A control's place in the window's content coordinates.
+inline QRect placeOf(const kit::Window* w, const QString& name) {
+    auto* c = kit::find<QWidget>(w, name);
+    return QRect(c->mapTo(w->content(), QPoint(0, 0)), c->size());
+}
+
+// The controls of page `page` (on it or in its group boxes) that Tab reaches, in
+// keyboard focus order from `first`.
+inline QStringList focusOrder(const QObject* window, const QString& page, const QString& first) {
+    QWidget* panel = kit::find<QWidget>(window, page);
+    QWidget* start = kit::find<QWidget>(window, first);
+    QStringList order;
+    QWidget* w = start;
+    do {
+        if (panel->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            order << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w && w != start);
+    return order;
+}
+
+// A "?" press: the formula panel shows the picture, title, description and
+// numerical form, the formula number is recorded, and no field changes.
+inline void checkFormulaPanel(kit::Window* w, const QString& button, const QString& picture,
+                              const QString& name, const QString& description,
+                              const QString& numerical, int number) {
+    const auto before = snapshot(w);
+    kit::press(w, button);
+    QCOMPARE(kit::find<kit::Canvas>(w, "Canvas1")->backdropName(), picture);
+    QCOMPARE(kit::text(w, "formulanamedisplay"), name);
+    QCOMPARE(kit::text(w, "formuladescription"), description);
+    QCOMPARE(kit::text(w, "numericaldiscription"), numerical);
+    QCOMPARE(w->property("abcdefg").toInt(), number);
+    compareFields(w, before, {});
+    QVERIFY(!kit::picture(picture).isNull());
+}
+
 // Texts that a user may type into any field.
 inline const QStringList& oddTexts() {
     static const QStringList texts{
@@ -176,6 +197,31 @@ inline bool isNumberText(const QString& t) {
     bool ok = false;
     t.toDouble(&ok);
     return ok;
+}
+
+// With the same odd text in every field of the page, every button of the page
+// (`buttons` of them) is pressed: each writes a number or INF, -INF, NAN(000) into
+// its field, or nothing, and ends unselected.
+inline void pressEverythingWithOddTexts(kit::Window* w, const QString& page,
+                                        const QStringList& fields, int buttons) {
+    QStringList names;
+    for (QAbstractButton* b : kit::find<QWidget>(w, page)->findChildren<QAbstractButton*>())
+        names << b->objectName();
+    QCOMPARE(names.size(), buttons);
+    for (const QString& text : oddTexts()) {
+        for (const QString& f : fields)
+            kit::setText(w, f, text);
+        // As the field holds it (a field keeps at most 32767 characters).
+        const QString typed = kit::text(w, fields.first());
+        for (const QString& b : names) {
+            kit::press(w, b);
+            QVERIFY(!kit::find<QAbstractButton>(w, b)->isChecked());
+        }
+        for (const QString& f : fields) {
+            const QString now = kit::text(w, f);
+            QVERIFY2(now == typed || isNumberText(now), qPrintable(f + ": " + now.left(40)));
+        }
+    }
 }
 
 }  // namespace pagecases

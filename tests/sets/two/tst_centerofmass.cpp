@@ -24,10 +24,7 @@ namespace {
 
 const QString kPage = kit::page("PagePanel1", 2);
 
-QRect placeOf(const kit::Window* w, const QString& name) {
-    auto* c = kit::find<QWidget>(w, name);
-    return QRect(c->mapTo(w->content(), QPoint(0, 0)), c->size());
-}
+using pagecases::placeOf;
 
 std::vector<pagecases::Case> calculateCases() {
     return {
@@ -173,7 +170,6 @@ class TestCenterOfMass : public QObject {
     }
 
   private slots:
-    void initTestCase() { pagecases::ensurePreferences(); }
     void init() {
         pagecases::setRounding("checkthousands");
         kelvaratest::clearRecorded();
@@ -294,15 +290,10 @@ class TestCenterOfMass : public QObject {
         for (int k = 1; k <= 8; ++k)
             expected << QString("m%1mass").arg(k) << QString("l%1").arg(k);
         expected << "centerofmass";
-        QWidget* page = kit::find<QWidget>(host, kPage);
-        QWidget* first = kit::find<QWidget>(host, "m1mass");
         QStringList order;
-        QWidget* w = first;
-        do {
-            if (qobject_cast<QLineEdit*>(w) && w->parentWidget() == page)
-                order << w->objectName();
-            w = w->nextInFocusChain();
-        } while (w && w != first);
+        for (const QString& name : pagecases::focusOrder(host, kPage, "m1mass"))
+            if (kit::find<QWidget>(host, name)->inherits("QLineEdit"))
+                order << name;
         QCOMPARE(order, expected);
     }
 

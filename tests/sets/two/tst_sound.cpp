@@ -369,7 +369,6 @@ class TestSound : public QObject {
     kit::Window* host = nullptr;
 
   private slots:
-    void initTestCase() { pagecases::ensurePreferences(); }
     void init() {
         pagecases::setRounding("checkthousands");
         kelvaratest::clearRecorded();
@@ -510,15 +509,7 @@ class TestSound : public QObject {
             "RadioButton199", "PushButton141",  "formulapush21",  "beat1",
             "beat2",          "beat3",
         };
-        QWidget* page = kit::find<QWidget>(host, kSoundPage);
-        QWidget* first = kit::find<QWidget>(host, "RadioButton96");
-        QStringList order;
-        QWidget* w = first;
-        do {
-            if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
-                order << w->objectName();
-            w = w->nextInFocusChain();
-        } while (w && w != first);
+        const QStringList order = pagecases::focusOrder(host, kSoundPage, "RadioButton96");
         QCOMPARE(order, expected);
     }
 
@@ -656,15 +647,7 @@ class TestSound : public QObject {
 
         pagecases::type(host, inputs);
         pagecases::setRounding("checknone");
-        const auto before = pagecases::snapshot(host);
-        kit::press(host, button);
-        QCOMPARE(kit::find<kit::Canvas>(host, "Canvas1")->backdropName(), picture);
-        QCOMPARE(kit::text(host, "formulanamedisplay"), name);
-        QCOMPARE(kit::text(host, "formuladescription"), description);
-        QCOMPARE(kit::text(host, "numericaldiscription"), numerical);
-        QCOMPARE(host->property("abcdefg").toInt(), number);
-        pagecases::compareFields(host, before, {});
-        QVERIFY(!kit::picture(picture).isNull());
+        pagecases::checkFormulaPanel(host, button, picture, name, description, numerical, number);
     }
 
     void formulaPanelKeepsItsSide() {
@@ -708,25 +691,8 @@ class TestSound : public QObject {
     // Bad input
 
     void anyTextInAnyField() {
-        QStringList buttons;
-        for (QAbstractButton* b :
-             kit::find<QWidget>(host, kSoundPage)->findChildren<QAbstractButton*>())
-            buttons << b->objectName();
-        QCOMPARE(buttons.size(), 16 + 6 + 6);
-        for (const QString& text : pagecases::oddTexts()) {
-            for (const QString& f : sets::two::soundFields())
-                kit::setText(host, f, text);
-            const QString typed = kit::text(host, "pamp1");
-            for (const QString& b : buttons) {
-                kit::press(host, b);
-                QVERIFY(!kit::find<QAbstractButton>(host, b)->isChecked());
-            }
-            for (const QString& f : sets::two::soundFields()) {
-                const QString now = kit::text(host, f);
-                QVERIFY2(now == typed || pagecases::isNumberText(now),
-                         qPrintable(f + ": " + now.left(40)));
-            }
-        }
+        pagecases::pressEverythingWithOddTexts(host, kSoundPage, sets::two::soundFields(),
+                                               16 + 6 + 6);
     }
 
   private:

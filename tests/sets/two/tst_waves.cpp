@@ -464,7 +464,6 @@ class TestWaves : public QObject {
     void chooseMode(int row) { kit::find<QComboBox>(host, "pvapopupmenu")->setCurrentIndex(row); }
 
   private slots:
-    void initTestCase() { pagecases::ensurePreferences(); }
     void init() {
         pagecases::setRounding("checkthousands");
         kelvaratest::clearRecorded();
@@ -630,15 +629,7 @@ class TestWaves : public QObject {
             "function3",      "function4",
             "function5",      "function6",
         };
-        QWidget* page = kit::find<QWidget>(host, kWavesPage);
-        QWidget* first = kit::find<QWidget>(host, "formulapush9");
-        QStringList order;
-        QWidget* w = first;
-        do {
-            if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
-                order << w->objectName();
-            w = w->nextInFocusChain();
-        } while (w && w != first);
+        const QStringList order = pagecases::focusOrder(host, kWavesPage, "formulapush9");
         QCOMPARE(order, expected);
     }
 
@@ -876,16 +867,8 @@ class TestWaves : public QObject {
         pagecases::type(host, inputs);
         // The masks are fixed: no rounding choice changes the numerical form.
         pagecases::setRounding("checkten");
-        const auto before = pagecases::snapshot(host);
-        kit::press(host, button);
-        QCOMPARE(backdrop(host), picture);
-        QCOMPARE(kit::text(host, "formulanamedisplay"), name);
-        QCOMPARE(kit::text(host, "formuladescription"), description);
-        QCOMPARE(kit::text(host, "numericaldiscription"), numerical);
-        QCOMPARE(host->property("abcdefg").toInt(), number);
-        pagecases::compareFields(host, before, {});
+        pagecases::checkFormulaPanel(host, button, picture, name, description, numerical, number);
         QVERIFY(kelvaratest::messages().isEmpty());
-        QVERIFY(!kit::picture(picture).isNull());
     }
 
     void motionFormulaWithoutAMode() {
@@ -923,31 +906,11 @@ class TestWaves : public QObject {
     // -----------------------------------------------------------------------------
     // Bad input
 
-    // Whatever the fields hold, every button writes a number or INF, -INF, NAN(000)
-    // into its field, or nothing, and ends unselected.
     void anyTextInAnyField() {
-        QStringList buttons;
-        for (QAbstractButton* b :
-             kit::find<QWidget>(host, kWavesPage)->findChildren<QAbstractButton*>())
-            buttons << b->objectName();
-        QCOMPARE(buttons.size(), 19 + 7 + 7);
         for (int mode = 0; mode < 4; ++mode) {
             chooseMode(mode);
-            for (const QString& text : pagecases::oddTexts()) {
-                for (const QString& f : sets::two::wavesFields())
-                    kit::setText(host, f, text);
-                // As the field holds it (a field keeps at most 32767 characters).
-                const QString typed = kit::text(host, "pva1");
-                for (const QString& b : buttons) {
-                    kit::press(host, b);
-                    QVERIFY(!kit::find<QAbstractButton>(host, b)->isChecked());
-                }
-                for (const QString& f : sets::two::wavesFields()) {
-                    const QString now = kit::text(host, f);
-                    QVERIFY2(now == typed || pagecases::isNumberText(now),
-                             qPrintable(f + ": " + now.left(40)));
-                }
-            }
+            pagecases::pressEverythingWithOddTexts(host, kWavesPage, sets::two::wavesFields(),
+                                                   19 + 7 + 7);
         }
     }
 
