@@ -200,13 +200,15 @@ inline bool isNumberText(const QString& t) {
 }
 
 // With the same odd text in every field of the page, every button of the page
-// (`buttons` of them) is pressed: each writes a number or INF, -INF, NAN(000) into
-// its field, or nothing, and ends unselected.
+// (`buttons` of them, but those `left out`) is pressed: each writes a number or
+// INF, -INF, NAN(000) into its field, or nothing, and ends unselected.
 inline void pressEverythingWithOddTexts(kit::Window* w, const QString& page,
-                                        const QStringList& fields, int buttons) {
+                                        const QStringList& fields, int buttons,
+                                        const QStringList& leftOut = {}) {
     QStringList names;
     for (QAbstractButton* b : kit::find<QWidget>(w, page)->findChildren<QAbstractButton*>())
-        names << b->objectName();
+        if (!leftOut.contains(b->objectName()))
+            names << b->objectName();
     QCOMPARE(names.size(), buttons);
     for (const QString& text : oddTexts()) {
         for (const QString& f : fields)

@@ -387,6 +387,12 @@ class TestCenterOfMass : public QObject {
         QVERIFY(!kit::picture("centerofmass1").isNull());
     }
 
+    // "Clear all Entries" is left out: it empties the fields whatever they hold.
+    void anyTextInAnyField() {
+        pagecases::pressEverythingWithOddTexts(host, kPage, sets::two::centerOfMassFields(), 16 + 2,
+                                               {"PushButton1"});
+    }
+
     // -----------------------------------------------------------------------------
     // Return and Enter
 
