@@ -166,6 +166,23 @@ inline QStringList focusOrder(const QObject* window, const QString& page, const 
     return order;
 }
 
+// Every field and button of the page is the control a click at its centre reaches:
+// no label, line or group box lies over it. The page must be on view.
+inline void checkNothingCovers(kit::Window* w, const QString& page, int controls) {
+    QWidget* panel = kit::find<QWidget>(w, page);
+    int checked = 0;
+    for (QWidget* c : panel->findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(c) && !qobject_cast<QAbstractButton*>(c))
+            continue;
+        const QPoint centre = c->mapTo(w->content(), c->rect().center());
+        QWidget* hit = w->content()->childAt(centre);
+        QVERIFY2(hit == c, qPrintable(c->objectName() + " is covered by " +
+                                      (hit ? hit->objectName() : QString("nothing"))));
+        ++checked;
+    }
+    QCOMPARE(checked, controls);
+}
+
 // A "?" press: the formula panel shows the picture, title, description and
 // numerical form, the formula number is recorded, and no field changes.
 inline void checkFormulaPanel(kit::Window* w, const QString& button, const QString& picture,

@@ -308,6 +308,13 @@ class TestCenterOfMass : public QObject {
         QCOMPARE(result->text(), QString("NAN(000)"));
     }
 
+    void controlsAreNotHidden() {
+        kit::find<QStackedWidget>(host, "PagePanel1")->setCurrentIndex(2);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        pagecases::checkNothingCovers(host, kPage, 17 + 16 + 3);
+    }
+
     // -----------------------------------------------------------------------------
     // Buttons
 

@@ -513,6 +513,13 @@ class TestSound : public QObject {
         QCOMPARE(order, expected);
     }
 
+    void controlsAreNotHidden() {
+        kit::find<QStackedWidget>(host, "PagePanel1")->setCurrentIndex(1);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        pagecases::checkNothingCovers(host, kSoundPage, 22 + 16 + 12);
+    }
+
     // -----------------------------------------------------------------------------
     // Solve-for and "Calculate" buttons
 

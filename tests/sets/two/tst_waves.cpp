@@ -633,6 +633,13 @@ class TestWaves : public QObject {
         QCOMPARE(order, expected);
     }
 
+    void controlsAreNotHidden() {
+        kit::find<QStackedWidget>(host, "PagePanel1")->setCurrentIndex(0);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        pagecases::checkNothingCovers(host, kWavesPage, 26 + 19 + 14);
+    }
+
     // -----------------------------------------------------------------------------
     // Solve-for and "Calculate" buttons
 
