@@ -1,5 +1,7 @@
 #include "kit/canvas.h"
 
+#include <algorithm>
+
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -80,6 +82,12 @@ Shape::Shape(Form form, QWidget* parent) : QWidget(parent), form_(form) {
 
 void Shape::setBorderColor(const QColor& c) {
     border_ = c;
+    lower_ = QColor();
+    update();
+}
+void Shape::setBorderColors(const QColor& topLeft, const QColor& bottomRight) {
+    border_ = topLeft;
+    lower_ = bottomRight;
     update();
 }
 void Shape::setFillColor(const QColor& c) {
@@ -97,6 +105,20 @@ void Shape::setRising(bool rising) {
 
 void Shape::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (form_ == Form::Rect && lower_.isValid()) {
+        // Whole pixel strips: the top and left edges, then the bottom and right
+        // ones, which take the corners they share.
+        const QRect r = rect();
+        const int b = std::max(0, borderWidth_);
+        p.fillRect(r.adjusted(b, b, -b, -b), fill_);
+        if (b == 0)
+            return;
+        p.fillRect(QRect(r.left(), r.top(), r.width(), b), border_);
+        p.fillRect(QRect(r.left(), r.top(), b, r.height()), border_);
+        p.fillRect(QRect(r.left(), r.bottom() - b + 1, r.width(), b), lower_);
+        p.fillRect(QRect(r.right() - b + 1, r.top(), b, r.height()), lower_);
+        return;
+    }
     p.setRenderHint(QPainter::Antialiasing, form_ != Form::Rect);
     QPen pen(border_, borderWidth_);
     p.setPen(borderWidth_ > 0 ? pen : QPen(Qt::NoPen));

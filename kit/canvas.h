@@ -59,8 +59,14 @@ class Shape : public QWidget {
     void setBorderColor(const QColor& c);
     void setFillColor(const QColor& c);
     void setBorderWidth(int w);
+    // A rectangle's border in two colours: its top and left edges in one, its
+    // bottom and right edges in the other (a raised or sunken look). Setting one
+    // border colour again draws all four edges alike.
+    void setBorderColors(const QColor& topLeft, const QColor& bottomRight);
     QColor fillColor() const { return fill_; }
     QColor borderColor() const { return border_; }
+    // The colour of the bottom and right edges (the border colour unless two were set).
+    QColor lowerBorderColor() const { return lower_.isValid() ? lower_ : border_; }
     // Lines run from the top-left to the bottom-right corner unless reversed.
     void setRising(bool rising);
 
@@ -70,6 +76,7 @@ class Shape : public QWidget {
   private:
     Form form_;
     QColor border_{Qt::black};
+    QColor lower_;  // invalid: one colour all round
     QColor fill_{Qt::transparent};
     int borderWidth_ = 1;
     bool rising_ = false;

@@ -23,7 +23,11 @@ void buildGravitationPage(kit::Window* w);  // Set One, page Value 7
 }  // namespace one
 namespace two {
 void buildRotationPage(kit::Window* w);  // Set Two, page Value 8 (and the controls its form owns)
-}
+void buildWavesPage(kit::Window* w);     // Set Two, page Value 0
+void buildSoundPage(kit::Window* w);     // Set Two, page Value 1
+void buildCenterOfMassPage(
+    kit::Window* w);  // Set Two, page Value 2 (beside the rotation page's controls)
+}  // namespace two
 namespace three {
 void buildElectricPage(kit::Window* w);  // Set Three, page Value 0
 }

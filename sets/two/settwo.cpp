@@ -35,6 +35,9 @@ constexpr TabRow kTabs[8] = {
 
 void buildPages(SetWindow& w) {
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 8, [&w] { buildRotationPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 0, [&w] { buildWavesPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 1, [&w] { buildSoundPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 2, [&w] { buildCenterOfMassPage(&w); });
 }
 
 void open(SetWindow& w) {

@@ -51,6 +51,42 @@ class TestCanvas : public QObject {
         QCOMPARE(ups, QList<QPoint>{QPoint(30, 40)});
     }
 
+    // A rectangle with a raised border: top and left edges in one colour, bottom and
+    // right in the other, the fill inside; one border colour again draws all alike.
+    void rectangleWithTwoBorderColours() {
+        const QColor upper("#999999"), lower("#808080"), fill("#e6e6e6");
+        kit::Shape r(kit::Shape::Form::Rect);
+        r.resize(20, 10);
+        r.setFillColor(fill);
+        r.setBorderColors(upper, lower);
+        QCOMPARE(r.borderColor(), upper);
+        QCOMPARE(r.lowerBorderColor(), lower);
+
+        const struct {
+            QPoint at;
+            QColor colour;
+        } pixels[] = {
+            {{0, 0}, upper},  {{10, 0}, upper}, {{0, 5}, upper}, {{10, 9}, lower},
+            {{19, 5}, lower}, {{19, 0}, lower}, {{0, 9}, lower}, {{19, 9}, lower},
+            {{1, 1}, fill},   {{10, 5}, fill},  {{18, 8}, fill},
+        };
+        QImage shot = r.grab().toImage();
+        QCOMPARE(shot.size(), QSize(20, 10));
+        for (const auto& p : pixels)
+            QVERIFY2(shot.pixelColor(p.at) == p.colour,
+                     qPrintable(QStringLiteral("(%1, %2): %3")
+                                    .arg(p.at.x())
+                                    .arg(p.at.y())
+                                    .arg(shot.pixelColor(p.at).name())));
+
+        r.setBorderColor(upper);
+        QCOMPARE(r.lowerBorderColor(), upper);
+        shot = r.grab().toImage();
+        for (const QPoint at : {QPoint(10, 9), QPoint(19, 5), QPoint(10, 0), QPoint(0, 5)})
+            QCOMPARE(shot.pixelColor(at), upper);
+        QCOMPARE(shot.pixelColor(10, 5), fill);
+    }
+
     void settingsDefaultsFileAndOverrides() {
         kit::clearSettingOverrides();
         QCOMPARE(kit::setting("network/timeoutSeconds").toInt(), 30);

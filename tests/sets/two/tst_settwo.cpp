@@ -3,11 +3,13 @@
 // in the real formula panel, set switching with Set One, sidebar, more-menu and
 // Close Window.
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -17,6 +19,7 @@
 #include "kit/numbers.h"
 #include "kit/timer.h"
 #include "sets/frame/setwindow.h"
+#include "support/recorder.h"
 #include "support/testmain.h"
 
 using sets::SetWindow;
@@ -442,6 +445,97 @@ class TestSetTwo : public QObject {
         kit::press(w, QStringLiteral("PushButton155"));
         QCOMPARE(kit::text(w, QStringLiteral("formulanamedisplay")),
                  QStringLiteral("Rotational Kinetic Energy"));
+    }
+
+    // Next Formula walks the waves and sound pages' formulas in the real panel, and
+    // reaches the center of mass from both sides; formula 11 without a mode asks for
+    // one and the panel keeps formula 10.
+    void wavesSoundAndCenterOfMassInTheRealPanel() {
+        SetWindow* w = setTwo();
+        kelvaratest::clearRecorded();
+        const QStringList titles{"Finding Omega",
+                                 "Omega of a Spring/Pendulum",
+                                 "Omega of a Spring/Pendulum",
+                                 "Velocity of a Wave",
+                                 "Total Energy",
+                                 "Wave Number",
+                                 "Wave Function",
+                                 "Pressure Amplitude",
+                                 "Decibel",
+                                 "Sound Intensity",
+                                 "Shock Wave Angle",
+                                 "Doppler Effect",
+                                 "Beats"};
+        w->setProperty("abcdefg", 8);
+        for (int n = 9; n <= 21; ++n) {
+            kit::press(w, QStringLiteral("PushButton155"));
+            QCOMPARE(w->property("abcdefg").toInt(), n);
+            QCOMPARE(kit::text(w, QStringLiteral("formulanamedisplay")), titles.at(n - 9));
+            QCOMPARE(kelvaratest::messages().size(), n >= 11 ? 1 : 0);
+        }
+        QCOMPARE(kelvaratest::messages(),
+                 QStringList{QStringLiteral("You must select an option from the popupmenu")});
+        QCOMPARE(backdrop(w, QStringLiteral("Canvas1")), QStringLiteral("soundbeats6"));
+        QCOMPARE(kit::text(w, QStringLiteral("numericaldiscription")),
+                 QStringLiteral(". Hz = . Hz -. Hz"));
+
+        for (const auto& [start, next] : {std::pair{39, true}, std::pair{41, false}}) {
+            w->setProperty("abcdefg", start);
+            kit::press(w, next ? QStringLiteral("PushButton155") : QStringLiteral("PushButton157"));
+            QCOMPARE(w->property("abcdefg").toInt(), 40);
+            QCOMPARE(kit::text(w, QStringLiteral("formulanamedisplay")),
+                     QStringLiteral("Center of Mass"));
+            QCOMPARE(kit::text(w, QStringLiteral("numericaldiscription")),
+                     QStringLiteral("Not available"));
+        }
+        // Stepping shows formulas; it turns no page.
+        QCOMPARE(w->page(), 8);
+    }
+
+    // Every control the three pages and their handlers reach exists, and every
+    // picture their formulas show.
+    void wavesSoundAndCenterOfMassFindEverything() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("kit: no ")));
+        SetWindow* w = setTwo();
+        for (const int page : {0, 1, 2})
+            w->setPage(page);
+        kit::find<QComboBox>(w, QStringLiteral("pvapopupmenu"))->setCurrentIndex(2);
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            const QString name = b->objectName();
+            if (name.startsWith(QStringLiteral("formulapush")) ||
+                name.startsWith(QStringLiteral("PushButton10")) || name == "PushButton71")
+                b->click();
+        }
+        for (int n : {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 40}) {
+            w->setProperty("abcdefg", n - 1);
+            kit::press(w, QStringLiteral("PushButton155"));
+            QVERIFY(!kit::find<kit::Canvas>(w, QStringLiteral("Canvas1"))->backdrop().isNull());
+        }
+    }
+
+    // Return presses the center of mass's "Calculate" on its page only.
+    void returnCalculatesTheCenterOfMass() {
+        SetWindow* w = setTwo();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->setPage(2);
+        for (const char* pair : {"m1mass=2", "l1=1", "m2mass=2", "l2=4"}) {
+            const QStringList p = QString::fromLatin1(pair).split('=');
+            kit::setText(w, p[0], p[1]);
+        }
+        auto* field = kit::find<QLineEdit>(w, QStringLiteral("l2"));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(kit::text(w, QStringLiteral("centerofmass")), QStringLiteral("2.5"));
+
+        kit::setText(w, QStringLiteral("l2"), QStringLiteral("7"));
+        w->setPage(0);
+        auto* omega = kit::find<QLineEdit>(w, QStringLiteral("finomega1"));
+        kit::setText(w, QStringLiteral("finomega1"), QStringLiteral("2"));
+        omega->setFocus();
+        QTest::keyClick(omega, Qt::Key_Return);
+        QCOMPARE(kit::text(w, QStringLiteral("centerofmass")), QStringLiteral("2.5"));
+        QCOMPARE(kit::text(w, QStringLiteral("finomegadisplay")), QString());
     }
 
     void displayMode() {
