@@ -14,7 +14,9 @@ namespace sets {
 
 namespace one {
 void buildKinematicsPage(kit::Window* w);  // Set One, page Value 0
-}
+void buildVectorsPage(kit::Window* w);     // Set One, page Value 1
+void bindVectorsReport(kit::Window* w);    // Set One's hidden "Report" button (PushButton82)
+}  // namespace one
 namespace two {
 void buildRotationPage(kit::Window* w);  // Set Two, page Value 8 (and the controls its form owns)
 }

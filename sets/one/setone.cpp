@@ -87,6 +87,7 @@ void buildPages(SetWindow& w) {
                                     .in(QStringLiteral("Canvas3")),
                             });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 0, [&w] { buildKinematicsPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 1, [&w] { buildVectorsPage(&w); });
     buildNoticePage(w);
 }
 
@@ -126,6 +127,7 @@ void open(SetWindow& w) {
         startVersionCheck(w);
     w.setFeaturesflag(1);
     resetVectorEntry(w);
+    bindVectorsReport(&w);
 }
 
 SetTable setOneTable() {
