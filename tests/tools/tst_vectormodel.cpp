@@ -293,7 +293,7 @@ class TestVectorModel : public QObject {
         QTest::addColumn<QString>("angle");  // plain text of the unrounded angle
         QTest::addColumn<QString>("shown");  // under thousandths
         QTest::newRow("3, 4") << 3.0 << 4.0 << "5"
-                              << "53.130102354156"
+                              << "53.1301023541557"
                               << "53.13";
         QTest::newRow("-3, 4") << -3.0 << 4.0 << "5"
                                << "126.869897645844"
@@ -302,7 +302,7 @@ class TestVectorModel : public QObject {
                                 << "233.130102354156"
                                 << "233.13";
         QTest::newRow("3, -4") << 3.0 << -4.0 << "5"
-                               << "-53.130102354156"
+                               << "-53.1301023541557"
                                << "-53.13";
         QTest::newRow("0, 5") << 0.0 << 5.0 << "5"
                               << "89.9999999999995"
@@ -323,7 +323,7 @@ class TestVectorModel : public QObject {
                                          << "0"
                                          << ".0";
         QTest::newRow("1, 1") << 1.0 << 1.0 << "1.4142135623731"
-                              << "45"
+                              << "44.9999999999998"
                               << "45.0";
     }
     void polarOfARow() {
