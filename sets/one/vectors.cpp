@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -164,8 +165,7 @@ std::vector<kit::Ctl> form() {
         kPage.label("StaticText73", 916, 152, 14, 20, "Q", kQuantityTip),
         kPage.label("StaticText79", 712, 227, 100, 20, "Local Angle:").aligned(right),
         resultField("angle", 828, 224),
-        // Wide enough for the quadrant texts written into it ("º N/W"), not only "°".
-        kPage.label("quadrant", 916, 223, 30, 23, "°", kQuadrantTip, 12),
+        kPage.label("quadrant", 916, 223, 10, 23, "°", kQuadrantTip, 12),
         kPage.label("StaticText80", 712, 261, 100, 20, "Overall Angle:").aligned(right),
         resultField("bigangle", 828, 260),
         kPage.label("StaticText4", 916, 259, 10, 23, "°", kQuadrantTip, 12),
@@ -196,10 +196,10 @@ std::vector<kit::Ctl> form() {
         hline("Line6", 682, 51, 682, 76),
 
         // The quadrant marker: the marked quadrant's square turns darker.
-        square("quad2", 950, 230),
-        square("quad1", 956, 230),
-        square("quad3", 950, 236),
-        square("quad4", 956, 236),
+        square("quad2", 930, 230),
+        square("quad1", 936, 230),
+        square("quad3", 930, 236),
+        square("quad4", 936, 236),
         kPage
             .label("StaticText1", 682, 368, 265, 18, "Q represents any unit of magnitude. ", {}, 10)
             .color(QColor(0x99, 0x99, 0x99))
@@ -497,7 +497,21 @@ void buildVectorsPage(kit::Window* w) {
     pop->addItem(QStringLiteral("Enter Vectors via Magnitude and Angle"));
     pop->addItem(QStringLiteral("Enter Vectors via Components"));
     pop->setCurrentIndex(0);
-    kit::find<QLabel>(w, u("quadrant"))->setWordWrap(false);
+    // The quadrant label shows its whole text ("º N/W" ...), not only the "°" it
+    // starts with; the marker squares stand right after it.
+    auto* quadrant = kit::find<QLabel>(w, u("quadrant"));
+    quadrant->setWordWrap(false);
+    int wide = quadrant->width();
+    for (const auto q : {vec::Quadrant::NorthEast, vec::Quadrant::NorthWest,
+                         vec::Quadrant::SouthWest, vec::Quadrant::SouthEast})
+        for (const QString& label : {vec::quadrantLabel(q), vec::netQuadrantLabel(q)})
+            wide = std::max(wide, quadrant->fontMetrics().horizontalAdvance(label) + 2);
+    quadrant->resize(wide, quadrant->height());
+    const int shift = quadrant->geometry().right() + 3 - kit::find<QWidget>(w, u("quad2"))->x();
+    for (int q = 1; q <= 4; ++q) {
+        QWidget* square = kit::find<QWidget>(w, named("quad", q));
+        square->move(square->x() + shift, square->y());
+    }
 
     for (int n = 1; n <= vec::kRows; ++n) {
         kit::onTextChange(w, named("mmagnitude", n), [w, n] { rowEdited(w, n, 0); });
