@@ -45,6 +45,20 @@ QString saveFolder() {
     return QDir::homePath();
 }
 
+// Whether the text holds a run of characters with no place to break a line. The
+// layout of such a run takes time that grows with the square of its length when it
+// wraps at word boundaries, so it wraps anywhere instead.
+bool hasLongRun(const QString& text) {
+    constexpr int kLongestRun = 1000;
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestRun)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 ReportMakerWindow::ReportMakerWindow() : kit::Window(QStringLiteral("reportmkr")) {
@@ -136,6 +150,9 @@ void ReportMakerWindow::openText() {
     QFile file(path);
     if (info.isDir()) {
         reason = QStringLiteral("it is a folder");
+    } else if (!info.isFile()) {
+        // A device or a pipe may never end, or never answer.
+        reason = QStringLiteral("it is not a regular file");
     } else if (!file.open(QIODevice::ReadOnly)) {
         reason = QStringLiteral("it cannot be read");
     } else if (file.size() > kLargestFile) {
@@ -160,6 +177,8 @@ void ReportMakerWindow::openText() {
             this);
         return;
     }
+    edit()->setWordWrapMode(hasLongRun(text) ? QTextOption::WrapAnywhere
+                                             : QTextOption::WrapAtWordBoundaryOrAnywhere);
     // A file's text is text, never markup.
     edit()->setPlainText(text);
     edit()->document()->setModified(false);
