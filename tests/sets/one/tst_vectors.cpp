@@ -13,6 +13,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <utility>
+
 #include "../frame/framefixture.h"
 #include "kit/canvas.h"
 #include "kit/media.h"
@@ -739,6 +741,16 @@ class TestVectors : public QObject {
         QCOMPARE(kit::text(v, "xsum"), QString("X-Sum = 4.783"));
         QCOMPARE(kit::text(v, "magnitude"), QString("5.285 =  sqrt(4.783²  + 2.248² )"));
         QCOMPARE(kit::text(v, "angle"), QString("25.170º =  atan(2.248/4.783)"));
+        QCOMPARE(v->content()->size(), QSize(657, 340));
+        for (const auto& [name, place] : {std::pair{"Canvas1", QRect(17, 17, 306, 304)},
+                                          std::pair{"Rectangle1", QRect(335, 17, 306, 304)},
+                                          std::pair{"xx8", QRect(352, 193, 125, 20)},
+                                          std::pair{"yy8", QRect(512, 194, 125, 20)},
+                                          std::pair{"magnitude", QRect(343, 256, 297, 25)},
+                                          std::pair{"angle", QRect(355, 287, 273, 25)}}) {
+            auto* c = kit::find<QWidget>(v, name);
+            QCOMPARE(QRect(c->mapTo(v->content(), QPoint(0, 0)), c->size()), place);
+        }
         QCOMPARE(kit::find<kit::Canvas>(v, "Canvas1")->backdropName(), QString("vectors1"));
         QVERIFY(!kit::picture(QStringLiteral("vectors1")).isNull());
         QCOMPARE(w_->abcdefg(), 5);
