@@ -4,7 +4,10 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QWidget>
 
@@ -82,6 +85,43 @@ bool printDialog(const QString& caption, const std::function<bool()>& realDialog
     if (seam())
         return seam()({DialogRequest::Type::Print, caption, {}, {}, nullptr}).accepted;
     return realDialog();
+}
+
+QString saveFile(const QString& title, const QString& prompt, const QString& fileName,
+                 const QString& directory, QWidget* parent) {
+    if (seam()) {
+        DialogRequest r{DialogRequest::Type::SaveFile, title, directory, {}, nullptr};
+        r.prompt = prompt;
+        r.fileName = fileName;
+        return seam()(r).path;
+    }
+    QFileDialog dialog(parentFor(parent), title, directory);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setLabelText(QFileDialog::FileName, prompt);
+    dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool pageSetup(QPrinter* printer, QWidget* parent) {
+    if (seam()) {
+        DialogRequest r{DialogRequest::Type::PageSetup, {}, {}, {}, nullptr};
+        r.printer = printer;
+        return seam()(r).accepted;
+    }
+    QPageSetupDialog dialog(printer, parentFor(parent));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool print(QPrinter* printer, QWidget* parent) {
+    if (seam()) {
+        DialogRequest r{DialogRequest::Type::Print, {}, {}, {}, nullptr};
+        r.printer = printer;
+        return seam()(r).accepted;
+    }
+    QPrintDialog dialog(printer, parentFor(parent));
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace kit

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 namespace kit {
@@ -18,6 +19,12 @@ struct DialogRequest {
     QString directory;          // file dialogs: where they start
     QStringList buttons;        // Question: the captions offered
     QWidget* window = nullptr;  // Modal: the window shown
+    // Save dialogs: the prompt over the name field and the proposed file name.
+    QString prompt{};
+    QString fileName{};
+    // Page setup and print dialogs: the printer they set up (a test may choose PDF
+    // output, the page range and the copies on it before answering).
+    QPrinter* printer = nullptr;
 };
 
 // The answer: for Message/Modal nothing; for Question the index of the chosen
@@ -46,5 +53,14 @@ void showModal(QWidget* window);
 // Page setup and print dialogs: accepted or not (real ones are run by the caller
 // through `realDialog` when the seam is not replaced).
 bool printDialog(const QString& caption, const std::function<bool()>& realDialog);
+
+// A save dialog with its title, the prompt over the name field and a proposed file
+// name, starting in `directory`; an empty path means cancelled.
+QString saveFile(const QString& title, const QString& prompt, const QString& fileName,
+                 const QString& directory, QWidget* parent = nullptr);
+// The page-setup and print dialogs for a printer: accepted or not. The printer
+// keeps what the user chose (page, range, copies).
+bool pageSetup(QPrinter* printer, QWidget* parent = nullptr);
+bool print(QPrinter* printer, QWidget* parent = nullptr);
 
 }  // namespace kit

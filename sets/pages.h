@@ -14,12 +14,14 @@ namespace sets {
 
 namespace one {
 void buildKinematicsPage(kit::Window* w);   // Set One, page Value 0
+void buildVectorsPage(kit::Window* w);      // Set One, page Value 1
 void buildProjectilesPage(kit::Window* w);  // Set One, page Value 2
 void buildDynamicsPage(kit::Window* w);     // Set One, page Value 3
 void buildWorkPage(kit::Window* w);         // Set One, page Value 4
 void buildEnergyPage(kit::Window* w);       // Set One, page Value 5
 void buildMomentumPage(kit::Window* w);     // Set One, page Value 6
 void buildGravitationPage(kit::Window* w);  // Set One, page Value 7
+void bindVectorsReport(kit::Window* w);     // Set One's hidden "Report" button (PushButton82)
 }  // namespace one
 namespace two {
 void buildRotationPage(kit::Window* w);  // Set Two, page Value 8 (and the controls its form owns)

@@ -89,6 +89,7 @@ void buildPages(SetWindow& w) {
                                     .in(QStringLiteral("Canvas3")),
                             });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 0, [&w] { buildKinematicsPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 1, [&w] { buildVectorsPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 2, [&w] { buildProjectilesPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 3, [&w] { buildDynamicsPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 4, [&w] { buildWorkPage(&w); });
@@ -134,6 +135,7 @@ void open(SetWindow& w) {
         startVersionCheck(w);
     w.setFeaturesflag(1);
     resetVectorEntry(w);
+    bindVectorsReport(&w);
 }
 
 SetTable setOneTable() {
