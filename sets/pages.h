@@ -18,6 +18,14 @@ void buildKinematicsPage(kit::Window* w);  // Set One, page Value 0
 namespace two {
 void buildRotationPage(kit::Window* w);  // Set Two, page Value 8 (and the controls its form owns)
 }
+namespace two {
+// Set Two's gases (Value 3), fluid (4), thermodynamics (5) and tools (7) pages. The
+// fluid and thermodynamics pages also use fields that the rotation page's form builds.
+void buildGasesPage(kit::Window* w);
+void buildFluidPage(kit::Window* w);
+void buildThermodynamicsPage(kit::Window* w);
+void buildToolsPage(kit::Window* w);
+}  // namespace two
 namespace three {
 void buildElectricPage(kit::Window* w);  // Set Three, page Value 0
 }

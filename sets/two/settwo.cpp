@@ -35,6 +35,8 @@ constexpr TabRow kTabs[8] = {
 
 void buildPages(SetWindow& w) {
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 8, [&w] { buildRotationPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 3, [&w] { buildGasesPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 4, [&w] { buildFluidPage(&w); });
 }
 
 void open(SetWindow& w) {
