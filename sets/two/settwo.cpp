@@ -37,6 +37,7 @@ void buildPages(SetWindow& w) {
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 8, [&w] { buildRotationPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 3, [&w] { buildGasesPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 4, [&w] { buildFluidPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 5, [&w] { buildThermodynamicsPage(&w); });
 }
 
 void open(SetWindow& w) {
