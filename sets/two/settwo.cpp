@@ -38,6 +38,7 @@ void buildPages(SetWindow& w) {
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 3, [&w] { buildGasesPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 4, [&w] { buildFluidPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 5, [&w] { buildThermodynamicsPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 7, [&w] { buildToolsPage(&w); });
 }
 
 void open(SetWindow& w) {
