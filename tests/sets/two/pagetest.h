@@ -4,9 +4,11 @@
 // button cases run under each rounding choice, and the formula panel's texts.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
 #include <QPair>
+#include <QStackedWidget>
 #include <QStringList>
 #include <QTest>
 
@@ -144,6 +146,35 @@ inline void runCase(kit::Window* host) {
     compareFields(host, before, {target + "=" + expected});
     QVERIFY(!kit::find<QAbstractButton>(host, button)->isChecked());
     QCOMPARE(host->property("abcdefg").toInt(), 0);
+}
+
+// Every field, button and menu of the page is the control a click at its centre
+// reaches: no label or group box of the form lies over it. Returns how many were
+// checked.
+inline int checkNothingCovers(kit::Window* host, int value) {
+    kit::find<QStackedWidget>(host, "PagePanel1")->setCurrentIndex(value);
+    host->show();
+    if (!QTest::qWaitForWindowExposed(host))
+        return -1;
+    QWidget* content = host->content();
+    QWidget* page = kit::find<QWidget>(host, kit::page("PagePanel1", value));
+    int checked = 0;
+    for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden() || !(qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                               qobject_cast<QComboBox*>(w)))
+            continue;
+        const QPoint centre = w->mapTo(content, w->rect().center());
+        QWidget* hit = content->childAt(centre);
+        while (hit && hit->parentWidget() != page)
+            hit = hit->parentWidget();
+        if (hit != w) {
+            qWarning("%s is covered by %s", qPrintable(w->objectName()),
+                     qPrintable(hit ? hit->objectName() : QStringLiteral("nothing")));
+            return -1;
+        }
+        ++checked;
+    }
+    return checked;
 }
 
 // The formula panel after a "?" press.

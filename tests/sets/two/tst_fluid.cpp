@@ -67,6 +67,7 @@ class TestFluid : public QObject {
     void fieldsInFormState();
     void controls_data();
     void controls();
+    void nothingCoversAControl();
     void focusOrder();
     void buildingRunsNoHandler();
 
@@ -216,6 +217,10 @@ void TestFluid::buildingRunsNoHandler() {
     QCOMPARE(menu("PopupMenu3")->currentIndex(), 0);
     QCOMPARE(menu("PopupMenu1")->currentIndex(), 0);
     QCOMPARE(host->property("abcdefg").toInt(), 0);
+}
+
+void TestFluid::nothingCoversAControl() {
+    QCOMPARE(pagetest::checkNothingCovers(host, 4), 60);
 }
 
 // ---------------------------------------------------------------------------------

@@ -51,6 +51,7 @@ class TestGases : public QObject {
     void fieldsInFormState();
     void controls_data();
     void controls();
+    void nothingCoversAControl();
     void focusOrder();
 
     void kinetic_data() { pagetest::addRows(kineticCases()); }
@@ -188,6 +189,10 @@ void TestGases::focusOrder() {
     for (int i = 0; i < kFields.size(); ++i, w = w->nextInFocusChain())
         order << w->objectName();
     QCOMPARE(order, kFields);
+}
+
+void TestGases::nothingCoversAControl() {
+    QCOMPARE(pagetest::checkNothingCovers(host, 3), 53);
 }
 
 // ---------------------------------------------------------------------------------

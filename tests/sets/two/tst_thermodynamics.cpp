@@ -55,6 +55,7 @@ class TestThermodynamics : public QObject {
     void fieldsInFormState();
     void controls_data();
     void controls();
+    void nothingCoversAControl();
     void expansionRowNamesTheChange();
 
     void latentHeat_data() { pagetest::addRows(latentHeatCases()); }
@@ -198,6 +199,10 @@ void TestThermodynamics::expansionRowNamesTheChange() {
     pagetest::type(host, {"expand1=10", "expand2=0.000012", "expand3=100"});
     kit::press(host, "PushButton114");
     QCOMPARE(kit::text(host, "expanddisplay"), QString(".012"));
+}
+
+void TestThermodynamics::nothingCoversAControl() {
+    QCOMPARE(pagetest::checkNothingCovers(host, 5), 57);
 }
 
 // ---------------------------------------------------------------------------------

@@ -62,6 +62,7 @@ class TestTools : public QObject {
     void formState();
     void controls_data();
     void controls();
+    void nothingCoversAControl();
     void focusOrder();
 
     void percentAndEfficiency_data() { pagetest::addRows(percentCases()); }
@@ -248,6 +249,10 @@ void TestTools::focusOrder() {
         if (w->focusPolicy() != Qt::NoFocus && w->parentWidget()->objectName() == kToolsPage)
             order << w->objectName();
     QCOMPARE(order, expected);
+}
+
+void TestTools::nothingCoversAControl() {
+    QCOMPARE(pagetest::checkNothingCovers(host, 7), 36);
 }
 
 // ---------------------------------------------------------------------------------
