@@ -4,6 +4,7 @@
 // message, and the formula panel that the "?" buttons fill.
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,6 +69,7 @@ class TestFluid : public QObject {
     void controls_data();
     void controls();
     void nothingCoversAControl();
+    void eachControlInOneGroup();
     void focusOrder();
     void buildingRunsNoHandler();
 
@@ -217,6 +219,30 @@ void TestFluid::buildingRunsNoHandler() {
     QCOMPARE(menu("PopupMenu3")->currentIndex(), 0);
     QCOMPARE(menu("PopupMenu1")->currentIndex(), 0);
     QCOMPARE(host->property("abcdefg").toInt(), 0);
+}
+
+// Every control lies inside exactly one group box, and no two controls overlap.
+void TestFluid::eachControlInOneGroup() {
+    QWidget* page = kit::find<QWidget>(host, kFluidPage);
+    QList<QRect> boxes;
+    QList<QWidget*> controls;
+    for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QGroupBox*>(w))
+            boxes << w->geometry();
+        else
+            controls << w;
+    }
+    QCOMPARE(boxes.size(), 6);
+    QCOMPARE(controls.size(), 99 - 6);
+    for (QWidget* c : controls) {
+        int inside = 0;
+        for (const QRect& box : boxes)
+            inside += box.contains(c->geometry());
+        QVERIFY2(inside == 1, qPrintable(c->objectName()));
+        for (QWidget* other : controls)
+            QVERIFY2(other == c || !other->geometry().intersects(c->geometry()),
+                     qPrintable(c->objectName() + " overlaps " + other->objectName()));
+    }
 }
 
 void TestFluid::nothingCoversAControl() {

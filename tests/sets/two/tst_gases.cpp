@@ -192,6 +192,11 @@ void TestGases::focusOrder() {
 }
 
 void TestGases::nothingCoversAControl() {
+    // The page's 83 controls, and nothing over the fields, buttons and menus.
+    QCOMPARE(kit::find<QWidget>(host, kGasesPage)
+                 ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)
+                 .size(),
+             83);
     QCOMPARE(pagetest::checkNothingCovers(host, 3), 53);
 }
 

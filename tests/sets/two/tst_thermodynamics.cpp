@@ -202,6 +202,11 @@ void TestThermodynamics::expansionRowNamesTheChange() {
 }
 
 void TestThermodynamics::nothingCoversAControl() {
+    // The page's 92 controls, and nothing over the fields, buttons and menus.
+    QCOMPARE(kit::find<QWidget>(host, kThermoPage)
+                 ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)
+                 .size(),
+             92);
     QCOMPARE(pagetest::checkNothingCovers(host, 5), 57);
 }
 
