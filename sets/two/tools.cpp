@@ -246,12 +246,18 @@ void bindQuadratic(const Handlers& h) {
 }
 
 // The converter: runs on every change of the field and of the scale menu, and once
-// more after it has put an absolute zero into the field.
-void tempmethod(const Handlers& h, int depth) {
+// more after it has put an absolute zero into the field (writing the field runs it
+// too, from its change signal).
+void tempmethod(const Handlers& h) {
     // A reset reads back as exactly its limit, so the chain ends after one rerun;
-    // the bound only guards against a change we did not foresee.
-    if (depth > 4)
+    // the bound on nested runs only guards against a change we did not foresee.
+    static int depth = 0;
+    if (depth >= 8)
         return;
+    struct Nested {
+        Nested() { ++depth; }
+        ~Nested() { --depth; }
+    } nested;
     const double v = h.in("temperature");
     struct Scale {
         double limit;
@@ -290,15 +296,15 @@ void tempmethod(const Handlers& h, int depth) {
     if (v < scale.limit) {
         kit::message(QStringLiteral("The temperature can not be below absolute zero."), h.window());
         h.setText("temperature", QString::fromLatin1(scale.reset));
-        tempmethod(h, depth + 1);
+        tempmethod(h);
     }
 }
 
 void bindTemperature(const Handlers& h) {
     // The rows are added before the handlers are connected: building runs nothing.
     h.menu("tempMenu3")->addItems({"Fahrenheit", "Celsius", "Kelvin"});
-    kit::onTextChange(h.window(), QStringLiteral("temperature"), [h] { tempmethod(h, 0); });
-    kit::onChange(h.window(), QStringLiteral("tempMenu3"), [h] { tempmethod(h, 0); });
+    kit::onTextChange(h.window(), QStringLiteral("temperature"), [h] { tempmethod(h); });
+    kit::onChange(h.window(), QStringLiteral("tempMenu3"), [h] { tempmethod(h); });
 }
 
 // Three-factor product in the order given.
