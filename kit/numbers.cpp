@@ -395,6 +395,28 @@ std::optional<QString> rounded(double v, const RoundingMasks& masks) {
     return std::nullopt;
 }
 
+namespace {
+
+// Plain text of Round(shown * scale) / scale, where `shown` is v as its plain text
+// reads back.
+QString roundedTo(double v, double scale) {
+    // Reading "INF" back would give 0: non-finite values are written as they are.
+    if (!std::isfinite(v))
+        return str(v);
+    const double shown = val(str(v));
+    const double scaled = shown * scale;
+    // A value so large that scaling overflows has no places to round.
+    if (!std::isfinite(scaled))
+        return str(shown);
+    return str(roundHalfAway(scaled) / scale);
+}
+
+}  // namespace
+
+QString roundedThousandths(double v) {
+    return roundedTo(v, std::pow(10.0, 3.0));
+}
+
 std::optional<QString> roundedNumeric(double v) {
     double scale = 0;
     switch (precision()) {
@@ -412,15 +434,7 @@ std::optional<QString> roundedNumeric(double v) {
         case Precision::Unset:
             return std::nullopt;
     }
-    // Reading "INF" back would give 0: non-finite values are written as they are.
-    if (!std::isfinite(v))
-        return str(v);
-    const double shown = val(str(v));
-    const double scaled = shown * scale;
-    // A value so large that scaling overflows has no places to round.
-    if (!std::isfinite(scaled))
-        return str(shown);
-    return str(roundHalfAway(scaled) / scale);
+    return roundedTo(v, scale);
 }
 
 void writeRounded(QLineEdit* field, double v, const RoundingMasks& masks) {
@@ -439,6 +453,32 @@ void writeRoundedNumeric(QLineEdit* field, double v) {
 
 void writeRounded(QWidget* window, const QString& field, double v, const RoundingMasks& masks) {
     writeRounded(fieldOf(window, field), v, masks);
+}
+
+void writeRoundedNumeric(QWidget* window, const QString& field, double v) {
+    writeRoundedNumeric(fieldOf(window, field), v);
+}
+
+void writeThousandths(QWidget* window, const QString& field, double v) {
+    if (QLineEdit* edit = fieldOf(window, field))
+        edit->setText(roundedThousandths(v));
+}
+
+void writePlainThenRounded(QWidget* window, const QString& field, double v,
+                           const RoundingMasks& masks) {
+    QLineEdit* edit = fieldOf(window, field);
+    if (!edit)
+        return;
+    edit->setText(str(v));
+    writeRounded(edit, v, masks);
+}
+
+void writePlainThenNumeric(QWidget* window, const QString& field, double v) {
+    QLineEdit* edit = fieldOf(window, field);
+    if (!edit)
+        return;
+    edit->setText(str(v));
+    writeRoundedNumeric(edit, v);
 }
 
 double fieldValue(QWidget* window, const QString& field) {

@@ -60,6 +60,11 @@ std::optional<QString> rounded(double v, const RoundingMasks& masks = kDecimalMa
 // text for None. Non-finite values are written as such.
 std::optional<QString> roundedNumeric(double v);
 
+// Numeric variant fixed at thousandths, whatever the preferences say: plain text
+// of Round(v * 10^3) / 10^3, rounded from the value the plain text shows.
+// Non-finite values are written as such, never the 0 that reading them back gives.
+QString roundedThousandths(double v);
+
 // Writes v into the field through the rounding rule (masks variant); writes
 // nothing when no rounding choice is selected.
 void writeRounded(QLineEdit* field, double v, const RoundingMasks& masks = kDecimalMasks);
@@ -67,6 +72,13 @@ void writeRoundedNumeric(QLineEdit* field, double v);
 // The same, by window and field name.
 void writeRounded(QWidget* window, const QString& field, double v,
                   const RoundingMasks& masks = kDecimalMasks);
+void writeRoundedNumeric(QWidget* window, const QString& field, double v);
+void writeThousandths(QWidget* window, const QString& field, double v);
+// The plain text of v first, then the rounding rule's text over it: with no
+// rounding choice selected the plain text stays.
+void writePlainThenRounded(QWidget* window, const QString& field, double v,
+                           const RoundingMasks& masks = kDecimalMasks);
+void writePlainThenNumeric(QWidget* window, const QString& field, double v);
 // Reads a field of a window as a number (val of its text).
 double fieldValue(QWidget* window, const QString& field);
 

@@ -27,8 +27,11 @@ namespace two {
 void buildRotationPage(kit::Window* w);  // Set Two, page Value 8 (and the controls its form owns)
 void buildWavesPage(kit::Window* w);     // Set Two, page Value 0
 void buildSoundPage(kit::Window* w);     // Set Two, page Value 1
-void buildCenterOfMassPage(
-    kit::Window* w);  // Set Two, page Value 2 (beside the rotation page's controls)
+void buildCenterOfMassPage(kit::Window* w);    // Set Two, page Value 2 (with rotation's controls)
+void buildGasesPage(kit::Window* w);           // Set Two, page Value 3
+void buildFluidPage(kit::Window* w);           // Set Two, page Value 4 (with rotation's fields)
+void buildThermodynamicsPage(kit::Window* w);  // Set Two, page Value 5 (with rotation's fields)
+void buildToolsPage(kit::Window* w);           // Set Two, page Value 7
 }  // namespace two
 namespace three {
 void buildElectricPage(kit::Window* w);  // Set Three, page Value 0

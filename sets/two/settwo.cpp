@@ -38,6 +38,10 @@ void buildPages(SetWindow& w) {
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 0, [&w] { buildWavesPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 1, [&w] { buildSoundPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 2, [&w] { buildCenterOfMassPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 3, [&w] { buildGasesPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 4, [&w] { buildFluidPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 5, [&w] { buildThermodynamicsPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 7, [&w] { buildToolsPage(&w); });
 }
 
 void open(SetWindow& w) {

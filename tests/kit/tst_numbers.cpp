@@ -56,7 +56,10 @@ class TestNumbers : public QObject {
     void roundedScientificMasks();
     void roundedNumeric_data();
     void roundedNumeric();
+    void roundedThousandths_data();
+    void roundedThousandths();
     void writeRounded();
+    void writeByName();
     void fieldValue();
 };
 
@@ -440,6 +443,37 @@ void TestNumbers::roundedNumeric() {
     QCOMPARE(shown(kit::roundedNumeric(value)), shown(expected));
 }
 
+void TestNumbers::roundedThousandths_data() {
+    QTest::addColumn<kit::Precision>("precision");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    using P = kit::Precision;
+    // The preferences never enter: every choice, none selected included, gives
+    // thousandths.
+    for (const auto& [tag, p] :
+         {std::pair{"thousandths", P::Thousandths}, std::pair{"hundredths", P::Hundredths},
+          std::pair{"tenths", P::Tenths}, std::pair{"none", P::None}, std::pair{"unset", P::Unset}})
+        QTest::addRow("two thirds/%s", tag) << p << 2.0 / 3.0 << QStringLiteral("0.667");
+    QTest::newRow("integer stays plain") << P::Tenths << 3.0000000001 << QStringLiteral("3");
+    QTest::newRow("negative") << P::None << -1.23456 << QStringLiteral("-1.235");
+    QTest::newRow("below half a thousandth") << P::Tenths << 0.0004 << QStringLiteral("0");
+    QTest::newRow("read back first") << P::Tenths << 2.0004999999999997 << QStringLiteral("2.001");
+    QTest::newRow("huge") << P::Tenths << 1e306 << QStringLiteral("1e+306");
+    // Non-finite values stay what they are, never the 0 of reading "INF" back.
+    QTest::newRow("inf") << P::Tenths << kInf << QStringLiteral("INF");
+    QTest::newRow("-inf") << P::None << -kInf << QStringLiteral("-INF");
+    QTest::newRow("nan") << P::Unset << kNan << QStringLiteral("NAN(000)");
+}
+
+void TestNumbers::roundedThousandths() {
+    QFETCH(kit::Precision, precision);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    g_precision = precision;
+    QCOMPARE(kit::roundedThousandths(value), expected);
+}
+
 void TestNumbers::writeRounded() {
     QWidget window;
     window.setObjectName(QStringLiteral("testwindow"));
@@ -470,6 +504,42 @@ void TestNumbers::writeRounded() {
     kit::writeRounded(&window, QStringLiteral("Field9"), 1.0);
     kit::writeRounded(static_cast<QLineEdit*>(nullptr), 1.0);
     kit::writeRoundedNumeric(nullptr, 1.0);
+}
+
+void TestNumbers::writeByName() {
+    QWidget window;
+    window.setObjectName(QStringLiteral("testwindow"));
+    auto* field = new QLineEdit(QStringLiteral("old"), new QWidget(&window));
+    field->setObjectName(QStringLiteral("Field3"));
+    const QString name = QStringLiteral("Field3");
+
+    // With no choice selected, the plain writers leave the plain text, the others
+    // nothing.
+    g_precision = kit::Precision::Unset;
+    kit::writeRoundedNumeric(&window, name, 1.0 / 3.0);
+    QCOMPARE(field->text(), QStringLiteral("old"));
+    kit::writePlainThenNumeric(&window, name, 1.0 / 3.0);
+    QCOMPARE(field->text(), QStringLiteral("0.333333333333333"));
+    field->setText(QStringLiteral("old"));
+    kit::writePlainThenRounded(&window, name, 1.0 / 3.0);
+    QCOMPARE(field->text(), QStringLiteral("0.333333333333333"));
+    kit::writeThousandths(&window, name, 1.0 / 3.0);
+    QCOMPARE(field->text(), QStringLiteral("0.333"));
+
+    // Otherwise the rounding rule's text replaces the plain one.
+    g_precision = kit::Precision::Tenths;
+    kit::writePlainThenRounded(&window, name, 1.0 / 3.0);
+    QCOMPARE(field->text(), QStringLiteral(".3"));
+    kit::writePlainThenNumeric(&window, name, 1.0 / 3.0);
+    QCOMPARE(field->text(), QStringLiteral("0.3"));
+    kit::writeRoundedNumeric(&window, name, 2.0 / 3.0);
+    QCOMPARE(field->text(), QStringLiteral("0.7"));
+    kit::writePlainThenNumeric(&window, name, -kInf);
+    QCOMPARE(field->text(), QStringLiteral("-INF"));
+
+    // A missing field is reported, not a crash.
+    QTest::ignoreMessage(QtWarningMsg, "kit: no field Field8 in testwindow");
+    kit::writeThousandths(&window, QStringLiteral("Field8"), 1.0);
 }
 
 void TestNumbers::fieldValue() {
