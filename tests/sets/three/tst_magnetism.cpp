@@ -40,6 +40,14 @@ class TestMagnetism : public QObject {
 
     QLineEdit* field(const QString& name) { return kit::find<QLineEdit>(w, name); }
     QWidget* page(int value) { return w->findChild<QWidget*>(kit::page("PagePanel1", value)); }
+    // The control Tab moves to from `from`.
+    QWidget* tabFrom(const QString& from) {
+        QWidget* c = kit::find<QWidget>(w, from)->nextInFocusChain();
+        for (int i = 0; i < 1000; ++i, c = c->nextInFocusChain())
+            if ((c->focusPolicy() & Qt::TabFocus) && c->isEnabled() && c->isVisibleTo(w))
+                return c;
+        return nullptr;
+    }
 
   private slots:
     void initTestCase() { kit::setPrecisionSource(&testPrecision); }
@@ -136,6 +144,18 @@ class TestMagnetism : public QObject {
         kit::build(frame.content(), {kit::pages("PagePanel1", 103, 42, 927, 438, 10)});
         sets::three::buildMagnetismPage(&frame);
         QCOMPARE(placeOf(frame.content(), kit::find<QWidget>(&frame, name)), place);
+    }
+
+    void tabMovesGroupByGroup() {
+        kit::find<QStackedWidget>(w, "PagePanel1")->setCurrentIndex(2);
+        QCOMPARE(tabFrom("magforce1"), kit::find<QWidget>(w, "magforce2"));
+        QCOMPARE(tabFrom("magforceangle"), kit::find<QWidget>(w, "magforce4"));
+        QCOMPARE(tabFrom("magforce4"), kit::find<QWidget>(w, "RadioButton53"));
+        QCOMPARE(tabFrom("formulapush17"), kit::find<QWidget>(w, "wireforce1"));
+        QCOMPARE(tabFrom("formulapush20"), kit::find<QWidget>(w, "magradius1"));
+        QCOMPARE(tabFrom("formulapush22"), kit::find<QWidget>(w, "RadioButton87"));
+        QCOMPARE(tabFrom("formulapush23"), kit::find<QWidget>(w, "magneticmoment1"));
+        QCOMPARE(tabFrom("magneticmoment2"), kit::find<QWidget>(w, "magneticmoment3"));
     }
 
     // ---- computing ----

@@ -46,6 +46,14 @@ class TestModern : public QObject {
 
     QLineEdit* field(const QString& name) { return kit::find<QLineEdit>(w, name); }
     QWidget* page(int value) { return w->findChild<QWidget*>(kit::page("PagePanel1", value)); }
+    // The control Tab moves to from `from`.
+    QWidget* tabFrom(const QString& from) {
+        QWidget* c = kit::find<QWidget>(w, from)->nextInFocusChain();
+        for (int i = 0; i < 1000; ++i, c = c->nextInFocusChain())
+            if ((c->focusPolicy() & Qt::TabFocus) && c->isEnabled() && c->isVisibleTo(w))
+                return c;
+        return nullptr;
+    }
     QComboBox* menu() { return kit::find<QComboBox>(w, "PopupMenu33"); }
 
   private slots:
@@ -158,6 +166,19 @@ class TestModern : public QObject {
         kit::build(frame.content(), {kit::pages("PagePanel1", 103, 42, 927, 438, 10)});
         sets::three::buildModernPage(&frame);
         QCOMPARE(placeOf(frame.content(), kit::find<QWidget>(&frame, name)), place);
+    }
+
+    void tabMovesGroupByGroup() {
+        kit::find<QStackedWidget>(w, "PagePanel1")->setCurrentIndex(4);
+        QCOMPARE(tabFrom("formulapush39"), kit::find<QWidget>(w, "photo1"));
+        QCOMPARE(tabFrom("photo4"), kit::find<QWidget>(w, "RadioButton41"));
+        QCOMPARE(tabFrom("stefan4"), kit::find<QWidget>(w, "RadioButton44"));
+        QCOMPARE(tabFrom("broglie4"), kit::find<QWidget>(w, "RadioButton79"));
+        QCOMPARE(tabFrom("formulapush40"), kit::find<QWidget>(w, "RadioButton48"));
+        QCOMPARE(tabFrom("scattering5"), kit::find<QWidget>(w, "RadioButton49"));
+        QCOMPARE(tabFrom("formulapush44"), kit::find<QWidget>(w, "PopupMenu33"));
+        QCOMPARE(tabFrom("uncertain3"), kit::find<QWidget>(w, "RadioButton15"));
+        QCOMPARE(tabFrom("formulapush43"), kit::find<QWidget>(w, "wien1"));
     }
 
     // ---- computing ----
@@ -424,6 +445,25 @@ class TestModern : public QObject {
             QCOMPARE(set->property("abcdefg").toInt(), n);
             QCOMPARE(kit::text(set, "formulanamedisplay"), names.at(n - start - 1));
         }
+    }
+
+    // Lookups by name are unambiguous: no two controls of the window share a name.
+    void controlNamesAreUnique() {
+        auto* set = qobject_cast<sets::SetWindow*>(kit::window("mainwindow3"));
+        QVERIFY(set);
+        for (int p = 0; p < 10; ++p)
+            set->setPage(p);
+        QSet<QString> seen;
+        QStringList twice;
+        for (QWidget* c : set->findChildren<QWidget*>()) {
+            const QString name = c->objectName();
+            if (name.isEmpty() || name.startsWith("qt_"))
+                continue;
+            if (seen.contains(name))
+                twice << name;
+            seen.insert(name);
+        }
+        QCOMPARE(twice, QStringList());
     }
 
     void fieldsKeptAcrossPages() {
