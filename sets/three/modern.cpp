@@ -38,7 +38,7 @@ kit::Ctl constantField(const char* name, int x, int y, const char* text, bool ta
 }
 
 void buildForm(kit::Window* w) {
-    const std::vector<kit::Ctl> form{
+    std::vector<kit::Ctl> form{
         // Photoelectric effect
         kPage.box("GroupBox20", 114, 52, 200, 190, QStringLiteral("Photoelectric Effect")),
         kPage.solveFor("RadioButton32", 129, 84, 44, 18, QStringLiteral("Φ:"),
@@ -161,6 +161,15 @@ void buildForm(kit::Window* w) {
         kPage.input("uncertain2", 389, 319),
         plainResult("uncertain3", 389, 381),
     };
+    // Unlike the other pages, this page's controls lie inside their group boxes:
+    // each row of the table belongs to the box above it.
+    QString box;
+    for (kit::Ctl& c : form) {
+        if (c.kind == kit::Kind::Group)
+            box = c.name;
+        else
+            c.in(box);
+    }
     kit::build(w->content(), form);
 
     // Keyboard order: Photoelectric Effect, Stefan's Law, De Broglie Waves, Compton

@@ -87,13 +87,29 @@ class TestModern : public QObject {
     void formStartsAsDrawn() {
         QWidget* p4 = page(4);
         QCOMPARE(p4->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly).size(), 6);
-        QCOMPARE(p4->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly).size(), kFields.size());
-        QCOMPARE(p4->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).size(), 17);
+        QCOMPARE(p4->findChildren<QLineEdit*>().size(), kFields.size());
+        QCOMPARE(p4->findChildren<QRadioButton*>().size(), 17);
+        // Each group's controls lie inside its box.
+        const struct {
+            const char* box;
+            std::initializer_list<const char*> controls;
+        } groups[] = {
+            {"GroupBox20", {"photo1", "photo4", "RadioButton40", "StaticText120", "formulapush39"}},
+            {"GroupBox24", {"scattering1", "scattering5", "RadioButton48", "StaticText1"}},
+            {"GroupBox23", {"broglie3", "RadioButton65", "StaticText144", "PushButton46"}},
+            {"GroupBox22", {"stefan1", "stefan4", "RadioButton43", "StaticText129"}},
+            {"GroupBox6", {"wien1", "wien3", "RadioButton17", "formulapush43"}},
+            {"GroupBox17", {"uncertain1", "PopupMenu33", "RadioButton49", "StaticText60"}},
+        };
+        for (const auto& g : groups) {
+            QCOMPARE(kit::find<QWidget>(w, g.box)->parentWidget(), p4);
+            for (const char* c : g.controls)
+                QCOMPARE(kit::find<QWidget>(w, c)->parentWidget(), kit::find<QWidget>(w, g.box));
+        }
         const QHash<QString, QString> presets{
             {"photo3", "4.14e-15"},    {"scattering3", "9.1093e-31"}, {"scattering4", "6.625e-34"},
             {"broglie3", "6.625e-34"}, {"stefan1", "5.67e-8"},        {"wien1", "0.002898"}};
         for (const QString& f : kFields) {
-            QCOMPARE(field(f)->parentWidget(), p4);
             QCOMPARE(f + "=" + field(f)->text(), f + "=" + presets.value(f));
             const QColor back = presets.contains(f)    ? QColor("#cccccc")
                                 : kResults.contains(f) ? QColor("#e5e5e5")
