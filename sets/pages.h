@@ -19,7 +19,9 @@ namespace two {
 void buildRotationPage(kit::Window* w);  // Set Two, page Value 8 (and the controls its form owns)
 }
 namespace three {
-void buildElectricPage(kit::Window* w);    // Set Three, page Value 0
+void buildElectricPage(kit::Window* w);  // Set Three, page Value 0
+}
+namespace three {
 void buildRelativityPage(kit::Window* w);  // Set Three, page Value 1
 void buildMagnetismPage(kit::Window* w);   // Set Three, page Value 2
 void buildModernPage(kit::Window* w);      // Set Three, page Value 4
