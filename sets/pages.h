@@ -36,5 +36,10 @@ void buildToolsPage(kit::Window* w);           // Set Two, page Value 7
 namespace three {
 void buildElectricPage(kit::Window* w);  // Set Three, page Value 0
 }
+namespace three {
+void buildRelativityPage(kit::Window* w);  // Set Three, page Value 1
+void buildMagnetismPage(kit::Window* w);   // Set Three, page Value 2
+void buildModernPage(kit::Window* w);      // Set Three, page Value 4
+}  // namespace three
 
 }  // namespace sets

@@ -15,6 +15,9 @@ namespace {
 
 void buildPages(SetWindow& w) {
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 0, [&w] { buildElectricPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 1, [&w] { buildRelativityPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 2, [&w] { buildMagnetismPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 4, [&w] { buildModernPage(&w); });
     buildFormExtras(&w);
 }
 

@@ -244,7 +244,7 @@ class TestSetThree : public QObject {
         QTest::newRow("6 back to 5, built") << 6 << false << 5 << 5;
         QTest::newRow("next at 50, missing") << 50 << true << 50 << 0;
         QTest::newRow("previous at 1, built") << 1 << false << 1 << 1;
-        QTest::newRow("in the middle") << 20 << true << 21 << 0;
+        QTest::newRow("in the middle, built") << 20 << true << 21 << 21;
     }
     void steppingOntoMissingButtons() {
         QFETCH(int, start);
