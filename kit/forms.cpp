@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "kit/canvas.h"
+#include "kit/listbox.h"
 #include "kit/media.h"
 
 namespace kit {
@@ -103,6 +104,8 @@ QWidget* create(const Ctl& c, QWidget* parent) {
                 l->addItems(c.text.split(QLatin1Char('\n')));
             return l;
         }
+        case Kind::ListBox:
+            return new ListBox(parent, c.value);
         case Kind::Slider: {
             auto* s = new QSlider(
                 c.place.width() >= c.place.height() ? Qt::Horizontal : Qt::Vertical, parent);
@@ -573,6 +576,9 @@ void onChange(const QObject* window, const QString& name, std::function<void()> 
         QObject::connect(t, &QTabWidget::currentChanged, t, [h = std::move(handler)] { h(); });
     else if (auto* l = qobject_cast<QListWidget*>(o))
         QObject::connect(l, &QListWidget::currentRowChanged, l, [h = std::move(handler)] { h(); });
+    else if (auto* lb = qobject_cast<ListBox*>(o))
+        QObject::connect(lb, &QTreeWidget::itemSelectionChanged, lb,
+                         [h = std::move(handler)] { h(); });
     else if (auto* sl = qobject_cast<QSlider*>(o))
         QObject::connect(sl, &QSlider::valueChanged, sl, [h = std::move(handler)] { h(); });
     else

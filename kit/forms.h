@@ -32,6 +32,7 @@ enum class Kind {
     Group,      // group box (QGroupBox), kept behind the rows it frames
     Popup,      // pop-up menu (QComboBox); rows from text, separated by '\n'
     List,       // list box (QListWidget)
+    ListBox,    // list box with columns and a heading row (kit::ListBox); value = columns
     Slider,     // slider (QSlider)
     Canvas,     // kit::Canvas
     Rect,       // rectangle control (kit::Shape)
@@ -173,6 +174,12 @@ inline Ctl popup(const QString& n, int x, int y, int w, int h, const QString& ro
 inline Ctl list(const QString& n, int x, int y, int w, int h, const QString& rows = {}) {
     return ctl(Kind::List, n, x, y, w, h, rows);
 }
+// A list box with `columns` columns (kit::ListBox, kit/listbox.h).
+inline Ctl listbox(const QString& n, int x, int y, int w, int h, int columns = 1) {
+    Ctl c = ctl(Kind::ListBox, n, x, y, w, h);
+    c.value = columns;
+    return c;
+}
 inline Ctl canvas(const QString& n, int x, int y, int w, int h) {
     return ctl(Kind::Canvas, n, x, y, w, h);
 }
@@ -248,7 +255,8 @@ void setText(const QObject* window, const QString& name, const QString& text);
 void onAction(const QObject* window, const QString& name, std::function<void()> handler);
 // TextChange: textChanged (writes from code too).
 void onTextChange(const QObject* window, const QString& name, std::function<void()> handler);
-// Pop-up Change: currentIndexChanged.
+// Pop-up Change: currentIndexChanged; a kit::ListBox's Change: its selection changed
+// (to no selection too).
 void onChange(const QObject* window, const QString& name, std::function<void()> handler);
 // A solve-for button: the handler runs on click and the button is then unselected,
 // also when the handler showed a message.

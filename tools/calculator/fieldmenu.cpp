@@ -41,6 +41,8 @@ void FieldEditMenu::openFor(QLineEdit* field, const QPoint& at) {
 }
 
 QLineEdit* FieldEditMenu::target() const {
+    if (fixed_)
+        return fixed_.data();
     QLineEdit* t = clicked_.data();
     if (!t) {
         QWidget* focus = window_->focusWidget();

@@ -22,6 +22,9 @@ class FieldEditMenu : public QObject {
 
     QMenu* menu() const { return menu_; }
 
+    // A menu that always acts on this one field, whether shown, focused or enabled.
+    void setFixedTarget(QLineEdit* field) { fixed_ = field; }
+
     // The field a choice acts on: the covered field the menu was opened on, else
     // the covered field that has the keyboard focus; null when neither, or when
     // that field is disabled.
@@ -38,6 +41,7 @@ class FieldEditMenu : public QObject {
     QList<QPointer<QLineEdit>> covered_;
     QMenu* menu_;
     QPointer<QLineEdit> clicked_;
+    QPointer<QLineEdit> fixed_;
 };
 
 }  // namespace tools
