@@ -16,6 +16,7 @@ namespace {
 void buildPages(SetWindow& w) {
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 0, [&w] { buildElectricPage(&w); });
     buildFormExtras(&w);
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 5, [&w] { buildOpticsPage(&w); });
 }
 
 void open(SetWindow& w) {
