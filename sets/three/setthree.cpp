@@ -17,6 +17,7 @@ void buildPages(SetWindow& w) {
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 0, [&w] { buildElectricPage(&w); });
     buildFormExtras(&w);
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 5, [&w] { buildOpticsPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 6, [&w] { buildComponentsPage(&w); });
 }
 
 void open(SetWindow& w) {
