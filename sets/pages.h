@@ -23,6 +23,7 @@ void buildElectricPage(kit::Window* w);  // Set Three, page Value 0
 // Set Three, pages Value 5 (optics), 6 (components), 8 (circuits) and 9 (atomic).
 void buildOpticsPage(kit::Window* w);
 void buildComponentsPage(kit::Window* w);
+void buildCircuitsPage(kit::Window* w);
 }  // namespace three
 
 }  // namespace sets

@@ -18,6 +18,7 @@ void buildPages(SetWindow& w) {
     buildFormExtras(&w);
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 5, [&w] { buildOpticsPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 6, [&w] { buildComponentsPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 8, [&w] { buildCircuitsPage(&w); });
 }
 
 void open(SetWindow& w) {
