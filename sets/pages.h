@@ -24,6 +24,7 @@ void buildElectricPage(kit::Window* w);  // Set Three, page Value 0
 void buildOpticsPage(kit::Window* w);
 void buildComponentsPage(kit::Window* w);
 void buildCircuitsPage(kit::Window* w);
+void buildAtomicPage(kit::Window* w);
 }  // namespace three
 
 }  // namespace sets
