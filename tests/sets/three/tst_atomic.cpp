@@ -391,6 +391,15 @@ class TestAtomic : public QObject {
                "represented in energy as electron volts, electron is shown in coulombs and ao is "
                "known as the Bohr radius."
             << QString::fromUtf8("-2.01e+0eV = 8*pi*eo*ao(3²) ");
+        QTest::newRow("Bohr energy without n")
+            << "bohrenergy2=5.29e-11"
+            << "formulapush49" << 49 << "atomicbohrradius"
+            << "Bohr Orbital Energy"
+            << "This equation is used to calculate the orbital orbital using the Bohr model. The "
+               "n variable is the shell number, where n=1 represents the first shell, mass is "
+               "represented in energy as electron volts, electron is shown in coulombs and ao is "
+               "known as the Bohr radius."
+            << QString::fromUtf8("-INFeV = 8*pi*eo*ao(0²) ");
         QTest::newRow("Bragg's law")
             << "interatomic1=1;interatomic2=1.54e-10;interatomic3=30;interatomic4=2"
             << "formulapush50" << 50 << "moderninteratomicspacing"
