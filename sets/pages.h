@@ -34,12 +34,14 @@ void buildThermodynamicsPage(kit::Window* w);  // Set Two, page Value 5 (with ro
 void buildToolsPage(kit::Window* w);           // Set Two, page Value 7
 }  // namespace two
 namespace three {
-void buildElectricPage(kit::Window* w);  // Set Three, page Value 0
-}
-namespace three {
+void buildElectricPage(kit::Window* w);    // Set Three, page Value 0
 void buildRelativityPage(kit::Window* w);  // Set Three, page Value 1
 void buildMagnetismPage(kit::Window* w);   // Set Three, page Value 2
 void buildModernPage(kit::Window* w);      // Set Three, page Value 4
+void buildOpticsPage(kit::Window* w);      // Set Three, page Value 5
+void buildComponentsPage(kit::Window* w);  // Set Three, page Value 6
+void buildCircuitsPage(kit::Window* w);    // Set Three, page Value 8
+void buildAtomicPage(kit::Window* w);      // Set Three, page Value 9
 }  // namespace three
 
 }  // namespace sets

@@ -19,6 +19,10 @@ void buildPages(SetWindow& w) {
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 2, [&w] { buildMagnetismPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 4, [&w] { buildModernPage(&w); });
     buildFormExtras(&w);
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 5, [&w] { buildOpticsPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 6, [&w] { buildComponentsPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 8, [&w] { buildCircuitsPage(&w); });
+    kit::deferPage(&w, QStringLiteral("PagePanel1"), 9, [&w] { buildAtomicPage(&w); });
 }
 
 void open(SetWindow& w) {

@@ -232,17 +232,17 @@ class TestSetThree : public QObject {
         QCOMPARE(w->property("abcdefg").toInt(), 1);
     }
 
-    // Only the Electric page's "?" exist: a number without one shows nothing and the
-    // panel keeps what it showed; the number still moves.
+    // A number without a "?" button shows nothing and the panel keeps what it
+    // showed; the number still moves.
     void steppingOntoMissingButtons_data() {
         QTest::addColumn<int>("start");
         QTest::addColumn<bool>("forward");
         QTest::addColumn<int>("after");
         QTest::addColumn<int>("shown");
         QTest::newRow("4 to 5, built") << 4 << true << 5 << 5;
-        QTest::newRow("5 to 6, missing") << 5 << true << 6 << 0;
+        QTest::newRow("5 to 6, built") << 5 << true << 6 << 6;
         QTest::newRow("6 back to 5, built") << 6 << false << 5 << 5;
-        QTest::newRow("next at 50, missing") << 50 << true << 50 << 0;
+        QTest::newRow("next at 50, built") << 50 << true << 50 << 50;
         QTest::newRow("previous at 1, built") << 1 << false << 1 << 1;
         QTest::newRow("in the middle, built") << 20 << true << 21 << 21;
     }
