@@ -36,9 +36,9 @@ struct Board {
 };
 
 enum class Outcome {
-    NoSize,       // the size text names no case: only the sums are written
-    Incomplete,   // a mesh's resistance sum is not above "0" by text order
-    NoSolution,   // the equations have no finite solution with these values
+    NoSize,      // the size text names no case: only the sums are written
+    Incomplete,  // a mesh's resistance sum is not above "0" by text order
+    NoSolution,  // the equations have no finite solution with these values
     Solved,
 };
 
@@ -85,7 +85,7 @@ BranchCheck checkBranches(const QString& sizeCode,
 // The editor's layout for a type code "0".."4" (the type pop-up's rows).
 enum class Focus { None, Resistance, Voltage };
 struct EditorMode {
-    bool known = false;  // false: the code names no type, nothing is laid out
+    bool known = false;          // false: the code names no type, nothing is laid out
     bool voltageRow = false;     // "Voltage Supplied:"
     bool resistanceRow = false;  // "Resistor Value:"
     bool voltageReadout = false;

@@ -59,13 +59,13 @@ struct Place {
     int x, y;
 };
 const Place kPlaces[circuit::kPositions] = {
-    {291, 78},  {345, 78},  {292, 256}, {346, 256}, {389, 121}, {389, 181},
-    {411, 78},  {465, 78},  {412, 256}, {466, 256}, {510, 121}, {510, 181},
-    {533, 78},  {587, 78},  {533, 257}, {587, 257}, {632, 121}, {632, 181},
+    {291, 78}, {345, 78}, {292, 256}, {346, 256}, {389, 121}, {389, 181},
+    {411, 78}, {465, 78}, {412, 256}, {466, 256}, {510, 121}, {510, 181},
+    {533, 78}, {587, 78}, {533, 257}, {587, 257}, {632, 121}, {632, 181},
 };
 // The form creates the buttons in this order (their tab order, had they focus).
-const int kButtonOrder[circuit::kPositions] = {5,  3,  4,  1,  2,  6,  9,  10, 7,
-                                               8,  11, 12, 17, 18, 15, 16, 13, 14};
+const int kButtonOrder[circuit::kPositions] = {5, 3,  4,  1,  2,  6,  9,  10, 7,
+                                               8, 11, 12, 17, 18, 15, 16, 13, 14};
 
 // Number labels: left, top, width, right-aligned (else centred).
 struct NumberLabel {
@@ -81,10 +81,10 @@ const NumberLabel kNumberLabels[circuit::kPositions] = {
 };
 
 // Controls shown with two or more meshes, and with three only.
-const char* const kMeshTwoParts[] = {"Oval1", "Oval3", "Rectangle3", "Rectangle13", "Rectangle7",
-                                     "Rectangle8"};
-const char* const kMeshThreeParts[] = {"Oval2",      "Oval4",      "Rectangle20", "Rectangle21",
-                                       "Rectangle5", "Rectangle22", "Rectangle6", "Rectangle18"};
+const char* const kMeshTwoParts[] = {"Oval1",       "Oval3",      "Rectangle3",
+                                     "Rectangle13", "Rectangle7", "Rectangle8"};
+const char* const kMeshThreeParts[] = {"Oval2",      "Oval4",       "Rectangle20", "Rectangle21",
+                                       "Rectangle5", "Rectangle22", "Rectangle6",  "Rectangle18"};
 
 const char* const kEditorFields[] = {"EditField7", "EditField36", "EditField37", "EditField38",
                                      "EditField39"};
@@ -141,9 +141,10 @@ void CircuitWindow::buildForm() {
     // Header bars of the side columns.
     t.push_back(bar("Rectangle17", -2, 251));
     t.push_back(bar("Rectangle4", 696, 160));
-    t.push_back(
-        kit::label("StaticText40", 704, 4, 145, 20, "Circuit Info").size(11).boldFont().aligned(
-            kCentre));
+    t.push_back(kit::label("StaticText40", 704, 4, 145, 20, "Circuit Info")
+                    .size(11)
+                    .boldFont()
+                    .aligned(kCentre));
 
     // The board's wires and junction dots, in the order they overlap.
     t.push_back(wire("Rectangle1", 376, 92, 30, 2));
@@ -201,8 +202,10 @@ void CircuitWindow::buildForm() {
 
     // The component editor.
     t.push_back(kit::label("StaticText32", 2, 41, 248, 20).size(11).aligned(kCentre));
-    t.push_back(
-        kit::label("StaticText20", 25, 53, 205, 19, "Component").size(12).aligned(kCentre).hidden());
+    t.push_back(kit::label("StaticText20", 25, 53, 205, 19, "Component")
+                    .size(12)
+                    .aligned(kCentre)
+                    .hidden());
     t.push_back(kit::popup("PopupMenu2", 20, 83, 210, 20).size(11).hidden());
     struct Row {
         const char* caption;
@@ -216,10 +219,10 @@ void CircuitWindow::buildForm() {
     const Row rows[] = {
         {"StaticText41", "Voltage Supplied:", "", "EditField7", 135, "StaticText42", "V"},
         {"StaticText21", "Resistor Value:", "", "EditField36", 168, "StaticText22", "Ω"},
-        {"StaticText23", "Voltage:", "?Voltage across resistor", "EditField37", 202,
-         "StaticText24", "V"},
-        {"StaticText25", "Power:", "Power used by the resistor", "EditField38", 235,
-         "StaticText26", "W"},
+        {"StaticText23", "Voltage:", "?Voltage across resistor", "EditField37", 202, "StaticText24",
+         "V"},
+        {"StaticText25", "Power:", "Power used by the resistor", "EditField38", 235, "StaticText26",
+         "W"},
         {"StaticText27", "Current:", "Current flowing through the resistor", "EditField39", 268,
          "StaticText28", "A"},
     };
@@ -231,7 +234,8 @@ void CircuitWindow::buildForm() {
                         .tip(u(r.help))
                         .hidden());
         t.push_back(kit::field(u(r.field), 130, r.top, 80, 22).size(12).hidden());
-        t.push_back(kit::label(u(r.unit), 218, captionTop, 16, 20, u(r.unitText)).size(11).hidden());
+        t.push_back(
+            kit::label(u(r.unit), 218, captionTop, 16, 20, u(r.unitText)).size(11).hidden());
     }
     t.push_back(kit::button("PushButton2", 68, 320, 118, 20, "Enter").size(12).hidden());
 
@@ -239,9 +243,9 @@ void CircuitWindow::buildForm() {
     for (int k : kButtonOrder) {
         const Place& p = kPlaces[k - 1];
         const bool vertical = circuit::isVertical(k);
-        t.push_back(kit::bevel(num("BevelButton", k), p.x, p.y, vertical ? 34 : 54,
-                               vertical ? 53 : 31)
-                        .size(12));
+        t.push_back(
+            kit::bevel(num("BevelButton", k), p.x, p.y, vertical ? 34 : 54, vertical ? 53 : 31)
+                .size(12));
     }
     t.push_back(kit::field("voltage", 306, 168, 31, 21, "10").size(12));
     t.push_back(kit::label("StaticText30", 343, 168, 16, 20, "V").size(11));
@@ -264,7 +268,8 @@ void CircuitWindow::buildForm() {
         {"StaticText34", 181, "V3:", "Total current in the circuit"},
     };
     for (const Info& i : info)
-        t.push_back(kit::label(u(i.name), 712, i.top, 115, 20, u(i.caption)).size(11).tip(u(i.help)));
+        t.push_back(
+            kit::label(u(i.name), 712, i.top, 115, 20, u(i.caption)).size(11).tip(u(i.help)));
     t.push_back(kit::button("PushButton3", 725, 289, 110, 20, "ColorCalc").size(12));
     t.push_back(kit::button("PushButton1", 725, 320, 110, 20, "More Info").size(12));
     t.push_back(kit::label("errorline", 251, 320, 446, 20,
@@ -273,7 +278,8 @@ void CircuitWindow::buildForm() {
                     .color(kRed)
                     .aligned(kCentre));
     // Why the circuit shows no results, across the board column.
-    t.push_back(kit::label("StaticText29", 251, 341, 446, 20).size(11).color(kRed).aligned(kCentre));
+    t.push_back(
+        kit::label("StaticText29", 251, 341, 446, 20).size(11).color(kRed).aligned(kCentre));
     t.push_back(kit::label("StaticText31", 276, 372, 253, 20).size(11));
     t.push_back(kit::canvas("Canvas6", 491, 419, 68, 71).hidden());
     t.push_back(kit::label("StaticText43", 564, 428, 126, 49,
@@ -288,9 +294,9 @@ void CircuitWindow::buildForm() {
     t.push_back(kit::label("StaticText1", 360, 4, 281, 19, "Mesh (current loops) Resistor Circuit")
                     .size(12)
                     .color(kBlack));
-    t.push_back(
-        kit::label("StaticText44", 3, 5, 247, 20, "No Component is Selected.").size(11).aligned(
-            kCentre));
+    t.push_back(kit::label("StaticText44", 3, 5, 247, 20, "No Component is Selected.")
+                    .size(11)
+                    .aligned(kCentre));
     t.push_back(kit::ctl(Kind::Line, "Line3", 248, 25, 1, 383).color(kBarBorder));
     t.push_back(kit::pages("PagePanel1", 64, -2, 122, 53, 5));
     t.push_back(kit::canvas("Canvas1", 98, -2, 60, 25)
@@ -302,9 +308,8 @@ void CircuitWindow::buildForm() {
     t.push_back(kit::canvas("Canvas8", 99, -2, 87, 26)
                     .in(kit::page("PagePanel1", 2))
                     .pic("ampmeterdisplaying"));
-    t.push_back(kit::canvas("Canvas9", 92, -1, 65, 28)
-                    .in(kit::page("PagePanel1", 3))
-                    .pic("llinedisplay"));
+    t.push_back(
+        kit::canvas("Canvas9", 92, -1, 65, 28).in(kit::page("PagePanel1", 3)).pic("llinedisplay"));
 
     kit::build(content(), t);
 
@@ -511,8 +516,8 @@ void CircuitWindow::component() {
                                               QStringLiteral(" Ω"));
     const char* const meshLines[3] = {"StaticText35", "StaticText36", "StaticText37"};
     for (int i = 0; i < 3; ++i)
-        write(u(meshLines[i]), QStringLiteral("M%1: ").arg(i + 1) + kit::format(m[i], two) +
-                                   QStringLiteral(" A"));
+        write(u(meshLines[i]),
+              QStringLiteral("M%1: ").arg(i + 1) + kit::format(m[i], two) + QStringLiteral(" A"));
 
     if (k != 0 && br.known) {
         write(QStringLiteral("EditField37"), kit::str(V));
