@@ -393,7 +393,6 @@ void CircuitWindow::bindHandlers() {
 void CircuitWindow::open() {
     kit::find<QStackedWidget>(this, "PagePanel1")->setCurrentIndex(4);
     setRow(QStringLiteral("PopupMenu1"), 2);
-    opening_ = false;
 }
 
 void CircuitWindow::enableMenuItems() {

@@ -58,7 +58,6 @@ class CircuitWindow : public kit::Window {
     void write(const QString& name, const QString& text);
 
     FieldEditMenu* menu_ = nullptr;
-    bool opening_ = true;
 };
 
 }  // namespace tools

@@ -289,6 +289,19 @@ class TestCircuit : public QObject {
         QVERIFY(!kit::find<QWidget>(w, "Canvas6")->isVisibleTo(w));
     }
 
+    // The hidden branch warning follows the shared branches of a solved circuit.
+    void branchWarning() {
+        kit::Window* w = open();
+        setSize(w, 1);
+        place(w, 1, Resistor, "1");
+        place(w, 7, Resistor, "1");
+        QVERIFY(shown(w, "Canvas6"));
+        QVERIFY(shown(w, "StaticText43"));
+        place(w, 6, Resistor, "1");
+        QVERIFY(!shown(w, "Canvas6"));
+        QVERIFY(!shown(w, "StaticText43"));
+    }
+
     void staleResultsAreEmptied() {
         kit::Window* w = open();
         setSize(w, 0);
