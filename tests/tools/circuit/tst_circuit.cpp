@@ -152,6 +152,11 @@ class TestCircuit : public QObject {
         select(w, 4);
         QCOMPARE(field(w, "EditField36"), QString("470"));
         QCOMPARE(field(w, "n4"), QString("470"));
+        // Selecting the row the pop-up already shows runs its handler again: a
+        // resistor's EMF is cleared once more.
+        kit::setText(w, "v4", "5");
+        select(w, 4);
+        QCOMPARE(field(w, "v4"), QString("0"));
         select(w, 15);
         QCOMPARE(field(w, "EditField7"), QString("9"));
         QCOMPARE(kit::find<QComboBox>(w, "PopupMenu2")->currentIndex(), int(Forwards));
@@ -558,6 +563,31 @@ class TestCircuit : public QObject {
         current->clear();
         QTest::keyClicks(current, "1.");
         QCOMPARE(current->text(), QString("1"));
+    }
+
+    void clickGivesFocus() {
+        kit::Window* w = open();
+        w->activateWindow();
+        place(w, 1, Resistor, "3");
+        auto* power = kit::find<QLineEdit>(w, "EditField38");
+        const QString before = power->text();
+        QTest::mouseClick(power, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(w->focusWidget(), power);
+        QCOMPARE(power->text(), before);
+    }
+
+    // Position 11 of a circuit made one mesh keeps the read-outs it had.
+    void sharedBranchOfAHiddenMesh() {
+        kit::Window* w = open();
+        for (int k : {1, 5, 7, 11, 13, 17})
+            place(w, k, Resistor, "1");
+        select(w, 11);
+        const QString voltage = field(w, "EditField37");
+        const QString current = field(w, "EditField39");
+        setSize(w, 0);
+        QCOMPARE(field(w, "resistornumber"), QString("10"));
+        QCOMPARE(field(w, "EditField37"), voltage);
+        QCOMPARE(field(w, "EditField39"), current);
     }
 
     void returnPressesEnter() {
