@@ -475,6 +475,10 @@ const Topic& topic(int value) {
     return kTopicTable[value < 0 || value >= kTopics ? 0 : value];
 }
 
+QString titleName(int value) {
+    return QString::fromLatin1(kHeader[value < 0 || value >= kTopics ? 0 : value][1]);
+}
+
 QString abbreviations() {
     return QStringLiteral(
         "m  (meter) - a unit of displacement\n"

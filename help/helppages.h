@@ -18,6 +18,8 @@ struct Topic {
     QString title;  // the page's header title
 };
 const Topic& topic(int value);
+// The name of the page's header title control.
+QString titleName(int value);
 
 // The controls of page `value` on `PagePanel1`, in window coordinates.
 std::vector<kit::Ctl> pageForm(int value);

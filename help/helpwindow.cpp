@@ -1,8 +1,11 @@
 #include "help/helpwindow.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QStringList>
+
+#include <algorithm>
 
 #include "app/commands.h"
 #include "app/links.h"
@@ -53,6 +56,16 @@ HelpWindow::HelpWindow() : kit::Window(QStringLiteral("newhelpwindow")) {
     for (int v = 0; v < kTopics; ++v) {
         const std::vector<kit::Ctl> form = pageForm(v);
         kit::build(content(), std::span<const kit::Ctl>(form.data(), form.size()));
+    }
+
+    // A title longer than its box in this font grows along its header bar rather
+    // than being cut off.
+    for (int v = 0; v < kTopics; ++v) {
+        auto* title = kit::find<QLabel>(this, titleName(v));
+        const int room = title->parentWidget()->width() - title->x() - 4;
+        const int needed = title->fontMetrics().horizontalAdvance(title->text()) + 4;
+        if (needed > title->width())
+            title->resize(std::min(needed, room), title->height());
     }
 
     QListWidget* topics = list(this);

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "../app/standins.h"
+#include "app/commands.h"
 #include "app/menubar.h"
 #include "help/helpwindow.h"
 #include "kit/canvas.h"
@@ -199,6 +200,22 @@ class TestHelpWindow : public QObject {
         QCOMPARE(label->parentWidget()->parentWidget()->objectName(), kit::page("PagePanel1", row));
     }
 
+    // Resizing shows more or less of the fixed layout and moves nothing.
+    void resizingMovesNothing() {
+        help::HelpWindow* w = window();
+        const QStringList names{"ListBox1", "PagePanel1", "PushButton4", "Field5", "StaticText47"};
+        QList<QRect> before;
+        for (const QString& n : names)
+            before << kit::find<QWidget>(w, n)->geometry();
+        w->resize(300, 200);
+        QCoreApplication::processEvents();
+        QVERIFY(w->width() <= 300);
+        for (int k = 0; k < names.size(); ++k)
+            QCOMPARE(kit::find<QWidget>(w, names[k])->geometry(), before[k]);
+        w->resize(2000, 2000);
+        QCOMPARE(w->width(), 848);
+    }
+
     void clearedSelectionChangesNothing() {
         chooseRow(6);
         kit::setText(window(), "Field5", "12");
@@ -222,7 +239,14 @@ class TestHelpWindow : public QObject {
             QCOMPARE(bar->fillColor(), QColor(0xb3, 0xb3, 0xb3));
             auto* title = bar->findChild<QLabel*>();
             QVERIFY(title);
-            QCOMPARE(title->size(), v <= 2 ? QSize(354, 23) : QSize(299, 22));
+            // The form's box, grown only where this font needs more room.
+            const QSize box = v <= 2 ? QSize(354, 23) : QSize(299, 22);
+            QCOMPARE(title->height(), box.height());
+            QVERIFY(title->width() >= box.width());
+            QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->width(),
+                     qPrintable(title->text()));
+            if (title->width() > box.width())
+                QVERIFY(title->geometry().right() < bar->width());
         }
     }
 
@@ -463,7 +487,8 @@ class TestHelpWindow : public QObject {
         kit::press(window(), button);
         QVERIFY(kit::existing(tool) == opened);
         // Hidden, not closed: the Help command shows it as it was left.
-        window()->setVisible(true);
+        app::makeVisible("newhelpwindow");
+        QVERIFY(window()->isVisible());
         QCOMPARE(page(), 12);
         QCOMPARE(selectedRow(), 12);
         QCOMPARE(text("Field6"), QString("4"));

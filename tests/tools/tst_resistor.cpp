@@ -90,6 +90,15 @@ class TestResistor : public QObject {
         QCOMPARE(fill("Rectangle1"), QColor(0xee, 0xee, 0xee));
     }
 
+    void opensCentredOverTheFrontWindow() {
+        kit::Window* front = kit::window("mrunit");
+        front->setGeometry(100, 80, 600, 500);
+        kit::setFrontWindowOverride(front);
+        kit::Window* w = window();
+        kit::setFrontWindowOverride(nullptr);
+        QCOMPARE(w->geometry().center(), front->geometry().center());
+    }
+
     // Choices as a user makes them: bands, then the tolerance, then the prefix.
     void choices_data() {
         QTest::addColumn<QList<int>>("bands");

@@ -1,6 +1,5 @@
 #include "tools/resistor/resistorwindow.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -173,11 +172,15 @@ ResistorWindow::ResistorWindow() : kit::Window(QStringLiteral("resistorcalc")) {
     });
     bindMenu(QStringLiteral("FeaturesFormulaIndex"), [] { return false; });
 
-    // Opens centred over the window in front.
-    if (QWidget* front = QApplication::activeWindow(); front && front != this) {
-        const QRect over = front->frameGeometry();
-        move(over.center() - QPoint(width() / 2, height() / 2));
-    }
+    // Opens centred over the window in front now (placed once shown, when the frame
+    // around it is known).
+    if (QWidget* front = kit::frontWindow(); front && front != this && front->isVisible())
+        over_ = front;
+}
+
+void ResistorWindow::open() {
+    if (over_)
+        move(pos() + (over_->geometry().center() - geometry().center()));
 }
 
 void ResistorWindow::enableMenuItems() {

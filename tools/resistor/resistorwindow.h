@@ -4,6 +4,8 @@
 // resistor, with the ideal, highest and lowest resistance. Its whole state is text
 // in its controls (five hidden fields hold the indices).
 
+#include <QPointer>
+
 #include "kit/window.h"
 #include "tools/resistor/resistormodel.h"
 
@@ -15,6 +17,7 @@ class ResistorWindow : public kit::Window {
   public:
     ResistorWindow();
 
+    void open() override;
     void enableMenuItems() override;
 
     resistor::State state() const;
@@ -27,6 +30,7 @@ class ResistorWindow : public kit::Window {
     void prefixChanged();
 
     FieldEditMenu* menu_ = nullptr;
+    QPointer<QWidget> over_;
 };
 
 }  // namespace tools
