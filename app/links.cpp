@@ -57,4 +57,22 @@ void openDownloadPage() {
         QDesktopServices::openUrl(url);
 }
 
+QUrl productUrl() {
+    return webAddress(QStringLiteral("address/product"));
+}
+
+QUrl cramerUrl() {
+    return webAddress(QStringLiteral("address/cramer"));
+}
+
+void openProductPage() {
+    if (const QUrl url = productUrl(); url.isValid())
+        QDesktopServices::openUrl(url);
+}
+
+void openCramerPage() {
+    if (const QUrl url = cramerUrl(); url.isValid())
+        QDesktopServices::openUrl(url);
+}
+
 }  // namespace app

@@ -21,4 +21,11 @@ void openWebsite();
 void mailSupport();
 void openDownloadPage();
 
+// The product's page (the about window's "More Info") and the reference page on
+// Cramer's rule (the help window's circuit page); invalid unless http or https.
+QUrl productUrl();
+QUrl cramerUrl();
+void openProductPage();
+void openCramerPage();
+
 }  // namespace app

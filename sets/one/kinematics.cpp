@@ -21,6 +21,7 @@
 #include "kit/options.h"
 #include "kit/window.h"
 #include "sets/formpage.h"
+#include "sets/one/kinematics.h"
 #include "sets/pages.h"
 
 namespace sets::one {
@@ -186,7 +187,10 @@ std::vector<kit::Ctl> form() {
 
 // ---- reading and writing -------------------------------------------------------
 
+}  // namespace
+
 // ---- Finding Distance: d = vi·t + a·t²/2 --------------------------------------------
+// (Also the help window's sample group, which has fields of the same names.)
 
 void distanceVi(kit::Window* w) {
     const double t = num(w, "Field6"), a = num(w, "Field7"), d = num(w, "static2");
@@ -232,6 +236,8 @@ void distanceCalculate(kit::Window* w) {
     const double s = r / 2.0;
     put(w, "static2", p + s);
 }
+
+namespace {
 
 // ---- Finding Time: t = (vf − vi) / a ------------------------------------------------
 
@@ -478,16 +484,24 @@ const QString kDescription[7] = {
                    "acceleration directed toward the center."),
 };
 
-void showDistance(kit::Window* w) {
+}  // namespace
+
+QString distanceNumerical(kit::Window* w) {
     const double vi = num(w, "Field5"), t = num(w, "Field6"), a = num(w, "Field7");
     const double p = vi * t;
     const double q = a * t;
     const double r = q * t;
     const double s = r / 2.0;
     const double d = p + s;
-    const QString form = n1(d) + " m" + " = " + " (" + n1(vi) + " m/s)(" + n1(t) + " s" + "))" +
-                         kCR + ".5(" + n1(a) + " m/s" + kSq + ")(" + n1(t) + " s)" + kSq;
-    showFormula(w, form, "kdistance2", "Finding Change in Distance", kDescription[0], 1);
+    return n1(d) + " m" + " = " + " (" + n1(vi) + " m/s)(" + n1(t) + " s" + "))" + kCR + ".5(" +
+           n1(a) + " m/s" + kSq + ")(" + n1(t) + " s)" + kSq;
+}
+
+namespace {
+
+void showDistance(kit::Window* w) {
+    showFormula(w, distanceNumerical(w), "kdistance2", "Finding Change in Distance",
+                kDescription[0], 1);
 }
 
 void showTime(kit::Window* w) {
