@@ -366,6 +366,13 @@ OscillationsWindow::OscillationsWindow() : kit::Window(QStringLiteral("GraphWind
     });
 }
 
+OscillationsWindow::~OscillationsWindow() {
+    // The fields lose the focus while the base class tears the window down, after
+    // this object's members are gone: their last editingFinished must not reach it.
+    for (auto* edit : content()->findChildren<QLineEdit*>())
+        QObject::disconnect(edit, nullptr, this, nullptr);
+}
+
 void OscillationsWindow::open() {
     kit::find<QComboBox>(this, "PopupMenu2")->setCurrentIndex(0);
     mult_ = 1.0;

@@ -16,6 +16,7 @@ class OscillationsWindow : public kit::Window {
     Q_OBJECT
   public:
     OscillationsWindow();
+    ~OscillationsWindow() override;
 
     void open() override;
     void enableMenuItems() override;
