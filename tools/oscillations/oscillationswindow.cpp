@@ -437,6 +437,13 @@ void OscillationsWindow::put(const QString& field, double value) {
     kit::setText(this, field, text);
 }
 
+void OscillationsWindow::userEdit(const QString& field) {
+    // The chain never writes the focused field, so a change there is the user's:
+    // a text held back for it from an earlier keystroke is out of date.
+    if (kit::find<QLineEdit>(this, field)->hasFocus())
+        held_.remove(field);
+}
+
 void OscillationsWindow::finishTyping(const QString& field) {
     const auto it = held_.find(field);
     if (it == held_.end())
@@ -447,9 +454,11 @@ void OscillationsWindow::finishTyping(const QString& field) {
 }
 
 void OscillationsWindow::fromParameters(bool second) {
-    Running guard(running_, second ? u("optfield2") : u("optfield1"));
+    const QString field = second ? u("optfield2") : u("optfield1");
+    Running guard(running_, field);
     if (!guard)
         return;
+    userEdit(field);
     const double p1 = kit::val(kit::text(this, "optfield1"));
     const double p2 = kit::val(kit::text(this, "optfield2"));
     double omega = 0;
@@ -468,6 +477,7 @@ void OscillationsWindow::fromPeriod() {
     Running guard(running_, u("period"));
     if (!guard)
         return;
+    userEdit(u("period"));
     const oscillation::Rates r = oscillation::fromPeriod(kit::val(kit::text(this, "period")));
     put(u("frequencyy"), r.frequency);
     put(u("omega"), r.omega);
@@ -477,6 +487,7 @@ void OscillationsWindow::fromFrequency() {
     Running guard(running_, u("frequencyy"));
     if (!guard)
         return;
+    userEdit(u("frequencyy"));
     put(u("period"), oscillation::periodFromFrequency(kit::val(kit::text(this, "frequencyy"))));
 }
 
@@ -484,6 +495,7 @@ void OscillationsWindow::fromOmega() {
     Running guard(running_, u("omega"));
     if (!guard)
         return;
+    userEdit(u("omega"));
     const oscillation::FromOmega r = oscillation::fromOmega(kit::val(kit::text(this, "omega")));
     put(u("frequencyy"), r.frequency);
     put(u("period"), r.period);

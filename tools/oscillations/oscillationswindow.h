@@ -40,6 +40,7 @@ class OscillationsWindow : public kit::Window {
     // Writes a chain value into a field; the field the user is typing in keeps
     // its text until the user leaves it (it then takes the last value written).
     void put(const QString& field, double value);
+    void userEdit(const QString& field);
     void finishTyping(const QString& field);
     void chooseScale();
     void repaintGraph();

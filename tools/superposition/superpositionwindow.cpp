@@ -226,12 +226,6 @@ SuperpositionWindow::SuperpositionWindow() : kit::Window(QStringLiteral("superpo
         steps(this, w.ampSlider, 1, 20);
         steps(this, w.freqSlider, w.freqLine, w.freqPage);
         steps(this, w.phaseSlider, 0, 1);
-        // Within a group focus runs: include, the sliders, then the fields.
-        const char* order[] = {w.include, w.ampSlider,   w.freqSlider, w.amp,
-                               w.freq,    w.phaseSlider, w.phase};
-        for (size_t i = 1; i < std::size(order); ++i)
-            setTabOrder(kit::find<QWidget>(this, u(order[i - 1])),
-                        kit::find<QWidget>(this, u(order[i])));
     }
 
     auto swatch = [](const char* name, int left, QRgb fill) {
@@ -253,6 +247,20 @@ SuperpositionWindow::SuperpositionWindow() : kit::Window(QStringLiteral("superpo
             swatch("Rectangle2", 595, 0x94e22d),
             kit::button("PushButton1", 873, 547, 97, 21, "More Info"),
         });
+
+    // Focus: the graph page's bar, then each group (include box, the amplitude and
+    // frequency sliders, their fields, the phase slider and field), then the row.
+    QStringList order{"zoomzoomzoom", "Slider9", "EditField1"};
+    for (const Wave& w : kWaves)
+        order << u(w.include) << u(w.ampSlider) << u(w.freqSlider) << u(w.amp) << u(w.freq)
+              << u(w.phaseSlider) << u(w.phase);
+    order << "w1"
+          << "w2"
+          << "w3"
+          << "superwave"
+          << "PushButton1";
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(kit::find<QWidget>(this, order[i - 1]), kit::find<QWidget>(this, order[i]));
 
     auto* canvas = kit::find<kit::Canvas>(this, "Canvas1");
     canvas->setFocusPolicy(Qt::NoFocus);
