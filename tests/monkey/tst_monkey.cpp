@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QLabel>
@@ -33,6 +35,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QUrl>
 
 #include <unistd.h>
@@ -314,7 +317,7 @@ class Monkey {
             return;
         }
         if (QMenu* popup = openPopup(); popup && chance(0.8)) {
-            choosePopupRow(popup);
+            answerPopup(popup, true);
             return;
         }
         const int roll = pick(100);
@@ -352,6 +355,7 @@ class Monkey {
     QSet<QString> windowsSeen, pagesSeen, controlsUsed;
 
   private:
+  public:
     static QMenu* openPopup() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
@@ -359,24 +363,32 @@ class Monkey {
         return nullptr;
     }
 
-    void choosePopupRow(QMenu* popup) {
+    // Chooses a row of an open pop-up menu as the keyboard does (the row made
+    // current, then Return), or dismisses it. Works for menus that run a loop of
+    // their own too.
+    void answerPopup(QMenu* popup, bool announce) {
         QList<QAction*> rows;
         for (QAction* a : popup->actions())
-            if (!a->isSeparator() && a->isEnabled() && a->isVisible())
+            if (!a->isSeparator() && a->isEnabled() && a->isVisible() && !a->menu())
                 rows << a;
         if (rows.isEmpty() || chance(0.15)) {
-            begin(QStringLiteral("dismiss pop-up ") + popup->objectName());
+            if (announce)
+                begin(QStringLiteral("dismiss pop-up ") + popup->objectName());
             popup->hide();
             return;
         }
-        QPointer<QAction> row = pickOf(rows);
-        begin(
-            QStringLiteral("choose pop-up row \"%1\" of %2").arg(row->text(), popup->objectName()));
-        popup->hide();
-        if (row)
-            row->trigger();
+        QAction* row = pickOf(rows);
+        if (announce)
+            begin(QStringLiteral("choose pop-up row \"%1\" of %2")
+                      .arg(row->text(), popup->objectName()));
+        QPointer<QMenu> menu = popup;
+        menu->setActiveAction(row);
+        QTest::keyClick(menu, Qt::Key_Return);
+        if (menu && menu->isVisible())
+            menu->hide();
     }
 
+  private:
     void openWindow() {
         const QString name = pickOf(kit::registeredWindows());
         begin(QStringLiteral("open window ") + name);
@@ -578,6 +590,11 @@ class Monkey {
             e->setFocus();
             e->selectAll();
             QTest::keyClicks(e, text);
+        } else if (how < 9) {
+            // The right button: the field's context menu, where it has one.
+            const QPoint at(pick(e->width()), pick(e->height()));
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, at, e->mapToGlobal(at));
+            QApplication::sendEvent(e, &menu);
         } else {
             e->setFocus();
             const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Tab, Qt::Key_Backspace,
@@ -681,6 +698,28 @@ class TestMonkey : public QObject {
             }
         } stop{dog};
 
+        // An action that runs a loop of its own (a pop-up menu waiting for its
+        // row, a modal window) is answered from inside that loop. Modal windows
+        // must go through the dialogs seam: one that does not is closed and named.
+        QString outsideSeam;
+        QTimer nested;
+        nested.setInterval(100);
+        connect(&nested, &QTimer::timeout, this, [&] {
+            const qint64 started = g_actionStart.load();
+            if (started == 0 || nowMs() - started < 300)
+                return;
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                outsideSeam = describe(modal);
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            } else if (QMenu* popup = Monkey::openPopup()) {
+                monkey.answerPopup(popup, false);
+            }
+        });
+        nested.start();
+
         bool prefsWritten = false;
         for (int i = 0; i < actions; ++i) {
             g_actionStart = nowMs();
@@ -695,6 +734,11 @@ class TestMonkey : public QObject {
             const QString where = QStringLiteral("\nafter ") + monkey.current() +
                                   QStringLiteral("\nreplay with KELVARA_MONKEY_SEED=%1").arg(seed);
             QVERIFY2(!QCoreApplication::closingDown(), qPrintable(where));
+            QVERIFY2(outsideSeam.isEmpty(),
+                     qPrintable(outsideSeam +
+                                QStringLiteral(" was shown modally outside the "
+                                               "dialogs seam") +
+                                where));
             const QString raw = findRawNonFinite();
             QVERIFY2(raw.isEmpty(), qPrintable(raw + where));
             const QString prefs = preferencesProblem(prefsWritten);
