@@ -71,7 +71,7 @@
 namespace {
 
 constexpr quint64 kDefaultSeed = 20261217;
-constexpr int kDefaultActions = 3000;
+constexpr int kDefaultActions = 4000;
 // An action (with the events it causes) that takes longer than this is a hang.
 constexpr int kBoundMs = 2000;
 
@@ -208,6 +208,15 @@ QList<kit::Window*> visibleWindows() {
     return out;
 }
 
+// A typed text as the log shows it: short, on one line.
+QString oneLine(const QString& text) {
+    QString out = text.left(40);
+    out.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    out.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    out.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    return out;
+}
+
 QString describe(const QWidget* w) {
     if (!w)
         return QStringLiteral("(gone)");
@@ -331,6 +340,8 @@ class Monkey {
             switchPage();
         else if (roll < 22)
             changePreferences();
+        else if (roll < 23)
+            resizeWindow(pickOf(shown));
         else
             useControl(pickOf(shown));
     }
@@ -389,6 +400,16 @@ class Monkey {
     }
 
   private:
+    // Windows of a fixed size keep it; the others take any size.
+    void resizeWindow(kit::Window* w) {
+        const QSize size(pick(1400), pick(1000));
+        begin(QStringLiteral("resize %1 to %2x%3")
+                  .arg(w->objectName())
+                  .arg(size.width())
+                  .arg(size.height()));
+        w->resize(size);
+    }
+
     void openWindow() {
         const QString name = pickOf(kit::registeredWindows());
         begin(QStringLiteral("open window ") + name);
@@ -523,12 +544,12 @@ class Monkey {
             typeInto(e);
         else if (auto* t = qobject_cast<QTextEdit*>(w)) {
             const QString text = pickOf(texts());
-            begin(QStringLiteral("type \"%1\" into %2").arg(text.left(40), describe(w)));
+            begin(QStringLiteral("type \"%1\" into %2").arg(oneLine(text), describe(w)));
             if (!t->isReadOnly())
                 t->setPlainText(text);
         } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
             const QString text = pickOf(texts());
-            begin(QStringLiteral("type \"%1\" into %2").arg(text.left(40), describe(w)));
+            begin(QStringLiteral("type \"%1\" into %2").arg(oneLine(text), describe(w)));
             if (!p->isReadOnly())
                 p->setPlainText(text);
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
@@ -577,7 +598,7 @@ class Monkey {
         const QString text = pickOf(texts());
         const int how = pick(10);
         begin(QStringLiteral("type \"%1\" (%2 characters) into %3")
-                  .arg(text.left(40))
+                  .arg(oneLine(text))
                   .arg(text.size())
                   .arg(describe(e)));
         if (how < 4) {
@@ -608,16 +629,30 @@ class Monkey {
     // entering and leaving it.
     void pointAt(QWidget* target) {
         QPointer<QWidget> w = target;
-        const QPoint at(pick(w->width()), pick(w->height()));
-        begin(QStringLiteral("press %1 at %2,%3").arg(describe(w)).arg(at.x()).arg(at.y()));
+        QPoint at(pick(w->width()), pick(w->height()));
+        const int how = pick(10);
+        begin(QStringLiteral("%1 %2 at %3,%4")
+                  .arg(how < 6   ? QStringLiteral("press")
+                       : how < 8 ? QStringLiteral("drag over")
+                                 : QStringLiteral("double-click"))
+                  .arg(describe(w))
+                  .arg(at.x())
+                  .arg(at.y()));
         QEnterEvent enter(at, w->mapTo(w->window(), at), w->mapToGlobal(at));
         QApplication::sendEvent(w, &enter);
-        if (w)
-            QTest::mousePress(w, Qt::LeftButton, {}, at);
-        if (w)
-            QTest::mouseMove(w, QPoint(pick(w->width()), pick(w->height())));
-        if (w)
-            QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+        if (how >= 8) {
+            if (w)
+                QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+        } else {
+            if (w)
+                QTest::mousePress(w, Qt::LeftButton, {}, at);
+            for (int moves = how < 6 ? 1 : 2 + pick(6); moves > 0 && w; --moves) {
+                at = QPoint(pick(w->width() + 40) - 20, pick(w->height() + 40) - 20);
+                QTest::mouseMove(w, at);
+            }
+            if (w)
+                QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+        }
         if (w && chance(0.5)) {
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(w, &leave);
