@@ -108,6 +108,14 @@ QStringList texts() {
                       QStringLiteral("1,5"),
                       QStringLiteral("9999999999999999999999"),
                       QStringLiteral("2147483648"),
+                      QStringLiteral("1e19"),
+                      QStringLiteral("-1e19"),
+                      QStringLiteral("4.9e-324"),
+                      QStringLiteral("1.7976931348623157e308"),
+                      QStringLiteral("1e-400"),
+                      QStringLiteral("1e99999999999"),
+                      QStringLiteral("-"),
+                      QStringLiteral("\u22125"),
                       QStringLiteral("-2147483649"),
                       QString(10000, QLatin1Char('9')),
                       QStringLiteral("0.") + QString(5000, QLatin1Char('0')) + QStringLiteral("1"),
@@ -596,7 +604,8 @@ class Monkey {
     void typeInto(QLineEdit* e) {
         QPointer<QLineEdit> field = e;
         const QString text = pickOf(texts());
-        const int how = pick(10);
+        // A read-only field takes keys and its context menu, never a new text.
+        const int how = e->isReadOnly() ? 7 + pick(3) : pick(10);
         begin(QStringLiteral("type \"%1\" (%2 characters) into %3")
                   .arg(oneLine(text))
                   .arg(text.size())
@@ -756,11 +765,18 @@ class TestMonkey : public QObject {
         nested.start();
 
         bool prefsWritten = false;
+        qint64 slowest = -1;
+        QString slowestAction;
         for (int i = 0; i < actions; ++i) {
-            g_actionStart = nowMs();
+            const qint64 started = nowMs();
+            g_actionStart = started;
             monkey.step(i, seed);
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (nowMs() - started > slowest) {
+                slowest = nowMs() - started;
+                slowestAction = monkey.current();
+            }
             if (i % 100 == 99)
                 QTest::qWait(20);  // timers of a few milliseconds get their turn
             g_actionStart = 0;
@@ -781,10 +797,11 @@ class TestMonkey : public QObject {
         }
         qInfo(
             "monkey: seed %llu, %d actions: %d window classes opened or used of %d, %d pages "
-            "shown, %d controls used; %d quits eaten, %d links opened",
+            "shown, %d controls used; %d quits eaten, %d links opened; slowest: %lld ms, %s",
             static_cast<unsigned long long>(seed), actions, int(monkey.windowsSeen.size()),
             int(kit::registeredWindows().size()), int(monkey.pagesSeen.size()),
-            int(monkey.controlsUsed.size()), quit_.eaten, int(links_.opened.size()));
+            int(monkey.controlsUsed.size()), quit_.eaten, int(links_.opened.size()),
+            static_cast<long long>(slowest), qPrintable(slowestAction));
     }
 
   private:
