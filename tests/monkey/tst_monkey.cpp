@@ -20,8 +20,10 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +36,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -50,6 +53,7 @@
 
 #include "app/preferences.h"
 #include "kit/canvas.h"
+#include "kit/dialogs.h"
 #include "kit/forms.h"
 #include "kit/menus.h"
 #include "kit/settings.h"
@@ -369,9 +373,53 @@ class Monkey {
 
     QString current() const { return QString::fromUtf8(g_current); }
 
+    // Answers every request of the dialogs seam as a user might: any button of a
+    // question; file dialogs cancelled, or answered with a file of the monkey's
+    // folder (one saved before, an empty one, one of random bytes, a long digit
+    // run, one that does not exist, a folder, a path under a file). Nothing is
+    // ever printed.
+    kit::DialogAnswer answer(const kit::DialogRequest& request) {
+        ++dialogsAnswered;
+        kit::DialogAnswer a;
+        switch (request.type) {
+            case kit::DialogRequest::Type::Question:
+                a.button = pick(std::max<int>(1, int(request.buttons.size())));
+                break;
+            case kit::DialogRequest::Type::OpenFile:
+            case kit::DialogRequest::Type::SaveFile:
+                a.path = chance(0.3) ? QString() : pickOf(filePaths(request.type));
+                break;
+            case kit::DialogRequest::Type::Print:
+            case kit::DialogRequest::Type::PageSetup:
+                a.accepted = false;
+                break;
+            default:
+                break;
+        }
+        return a;
+    }
+
+    void setFolder(const QString& folder) {
+        folder_ = folder;
+        const auto write = [&](const QString& name, const QByteArray& bytes) {
+            QFile f(folder_ + QLatin1Char('/') + name);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(bytes);
+        };
+        write(QStringLiteral("empty"), {});
+        QByteArray noise(4096, 0);
+        for (char& c : noise)
+            c = char(pick(256));
+        write(QStringLiteral("noise"), noise);
+        write(QStringLiteral("digits"), QByteArray(100000, '7'));
+        write(QStringLiteral("afile"), "x");
+        QDir(folder_).mkdir(QStringLiteral("afolder"));
+    }
+
     void setLog(bool on) { log_ = on; }
 
     QSet<QString> windowsSeen, pagesSeen, controlsUsed;
+    int dialogsAnswered = 0;
 
   private:
   public:
@@ -408,6 +456,17 @@ class Monkey {
     }
 
   private:
+    QStringList filePaths(kit::DialogRequest::Type type) {
+        const QString base = folder_ + QLatin1Char('/');
+        QStringList paths{
+            base + QStringLiteral("saved%1.txt").arg(pick(4)), base + QStringLiteral("afolder"),
+            base + QStringLiteral("afile/under a file.txt"), base + QStringLiteral("missing.txt")};
+        if (type == kit::DialogRequest::Type::OpenFile)
+            paths << base + QStringLiteral("empty") << base + QStringLiteral("noise")
+                  << base + QStringLiteral("digits");
+        return paths;
+    }
+
     // Windows of a fixed size keep it; the others take any size.
     void resizeWindow(kit::Window* w) {
         const QSize size(pick(1400), pick(1000));
@@ -672,6 +731,7 @@ class Monkey {
     int index_ = 0;
     quint64 seed_ = 0;
     bool log_ = false;
+    QString folder_;
 };
 
 }  // namespace
@@ -731,6 +791,14 @@ class TestMonkey : public QObject {
         const int actions = int(envNumber("KELVARA_MONKEY_ACTIONS", kDefaultActions));
         Monkey monkey(seed);
         monkey.setLog(qEnvironmentVariableIntValue("KELVARA_MONKEY_LOG") != 0);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        monkey.setFolder(folder.path());
+        kit::setDialogHandler(
+            [&monkey](const kit::DialogRequest& request) { return monkey.answer(request); });
+        struct Restore {
+            ~Restore() { kelvaratest::installRecorder(); }
+        } restore;
         installCrashReport();
         g_testHandler = qInstallMessageHandler(filterPlatformNotes);
         std::thread dog(watchdog);
@@ -780,7 +848,6 @@ class TestMonkey : public QObject {
             if (i % 100 == 99)
                 QTest::qWait(20);  // timers of a few milliseconds get their turn
             g_actionStart = 0;
-            kelvaratest::clearRecorded();
 
             const QString where = QStringLiteral("\nafter ") + monkey.current() +
                                   QStringLiteral("\nreplay with KELVARA_MONKEY_SEED=%1").arg(seed);
@@ -797,11 +864,12 @@ class TestMonkey : public QObject {
         }
         qInfo(
             "monkey: seed %llu, %d actions: %d window classes opened or used of %d, %d pages "
-            "shown, %d controls used; %d quits eaten, %d links opened; slowest: %lld ms, %s",
+            "shown, %d controls used; %d dialogs answered, %d quits eaten, %d links opened; "
+            "slowest: %lld ms, %s",
             static_cast<unsigned long long>(seed), actions, int(monkey.windowsSeen.size()),
             int(kit::registeredWindows().size()), int(monkey.pagesSeen.size()),
-            int(monkey.controlsUsed.size()), quit_.eaten, int(links_.opened.size()),
-            static_cast<long long>(slowest), qPrintable(slowestAction));
+            int(monkey.controlsUsed.size()), monkey.dialogsAnswered, quit_.eaten,
+            int(links_.opened.size()), static_cast<long long>(slowest), qPrintable(slowestAction));
     }
 
   private:
