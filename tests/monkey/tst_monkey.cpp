@@ -78,6 +78,9 @@ constexpr quint64 kDefaultSeed = 20261217;
 constexpr int kDefaultActions = 4000;
 // An action (with the events it causes) that takes longer than this is a hang.
 constexpr int kBoundMs = 2000;
+// Starting the program again (after the monkey closed every window) is start-up,
+// which the start-up benchmark measures; here it only must not hang.
+constexpr int kStartBoundMs = 10000;
 
 // What the monkey types: numbers of every shape, nothing, words, the texts of
 // non-finite values in capitals (lower case ones would be found by the check),
@@ -141,6 +144,7 @@ QStringList texts() {
 // watchdog can print it without allocating.
 char g_current[1024];
 std::atomic<qint64> g_actionStart{0};  // steady-clock ms; 0 between actions
+std::atomic<int> g_boundMs{kBoundMs};
 std::atomic<bool> g_stopWatchdog{false};
 
 qint64 nowMs() {
@@ -188,8 +192,11 @@ void watchdog() {
     while (!g_stopWatchdog.load()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const qint64 started = g_actionStart.load();
-        if (started != 0 && nowMs() - started > kBoundMs) {
-            writeCurrent("\nmonkey: no return within 2 s from ");
+        const int bound = g_boundMs.load();
+        if (started != 0 && nowMs() - started > bound) {
+            char what[80];
+            std::snprintf(what, sizeof what, "\nmonkey: no return within %d ms from ", bound);
+            writeCurrent(what);
             std::abort();
         }
     }
@@ -334,6 +341,7 @@ class Monkey {
         if (shown.isEmpty()) {
             // Every window is closed: the user starts the program again.
             begin(QStringLiteral("start the program again"));
+            g_boundMs = kStartBoundMs;
             kelvaratest::startApp();
             return;
         }
@@ -837,6 +845,7 @@ class TestMonkey : public QObject {
         QString slowestAction;
         for (int i = 0; i < actions; ++i) {
             const qint64 started = nowMs();
+            g_boundMs = kBoundMs;
             g_actionStart = started;
             monkey.step(i, seed);
             QCoreApplication::processEvents();
