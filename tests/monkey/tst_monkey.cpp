@@ -362,6 +362,8 @@ class Monkey {
             changePreferences();
         else if (roll < 23)
             resizeWindow(pickOf(shown));
+        else if (roll < 26)
+            pressKey(pickOf(shown));
         else
             useControl(pickOf(shown));
     }
@@ -473,6 +475,18 @@ class Monkey {
             paths << base + QStringLiteral("empty") << base + QStringLiteral("noise")
                   << base + QStringLiteral("digits");
         return paths;
+    }
+
+    // A key pressed with no control in the way: the window's own keys.
+    void pressKey(kit::Window* w) {
+        const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter,     Qt::Key_Escape, Qt::Key_Space,
+                                Qt::Key_Tab,    Qt::Key_Left,      Qt::Key_Up,     Qt::Key_0,
+                                Qt::Key_5,      Qt::Key_Period,    Qt::Key_Minus,  Qt::Key_A,
+                                Qt::Key_E,      Qt::Key_Backspace, Qt::Key_Delete};
+        const Qt::Key key = keys[pick(int(std::size(keys)))];
+        begin(QStringLiteral("press key %1 on %2").arg(int(key), 0, 16).arg(w->objectName()));
+        kit::setFrontWindowOverride(w);
+        QTest::keyClick(w, key);
     }
 
     // Windows of a fixed size keep it; the others take any size.
