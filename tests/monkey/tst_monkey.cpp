@@ -1,7 +1,9 @@
 // A long random sequence of ordinary user actions over every window the program
 // knows and every page of the sets' page panels: typing anything into any field,
-// clicking anything, choosing menu items and pop-up rows, changing the rounding
-// and Auto-Input, opening and closing windows. After every action the program
+// clicking, dragging and right-clicking anything, pressing keys, choosing menu
+// items and pop-up rows, answering message boxes and file dialogs, changing the
+// rounding and Auto-Input, opening, closing and resizing windows. Links go to a
+// sink, quitting is swallowed. After every action the program
 // must still be running, must have come back within a bound, must show no raw
 // text of a non-finite value, and the preferences file must hold seven valid bytes.
 //
@@ -332,8 +334,8 @@ class Monkey {
         return list.at(pick(int(list.size())));
     }
 
-    // Runs one action and returns its description (set before the action runs, so
-    // that a crash or hang inside it names it).
+    // Runs one action. Each action names itself (begin) before it runs, so that a
+    // crash or hang inside it is reported with its name.
     void step(int index, quint64 seed) {
         index_ = index;
         seed_ = seed;
@@ -431,8 +433,6 @@ class Monkey {
     QSet<QString> windowsSeen, pagesSeen, controlsUsed;
     int dialogsAnswered = 0;
 
-  private:
-  public:
     static QMenu* openPopup() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
@@ -566,7 +566,6 @@ class Monkey {
         kit::Window* prefs = kit::window(QStringLiteral("preferences"));
         if (!prefs)
             return;
-        QPointer<kit::Window> p = prefs;
         const int which = pick(6);
         if (which < 4) {
             const QString name = QLatin1String(app::kOptionNames[size_t(which)]);
@@ -583,7 +582,6 @@ class Monkey {
             if (auto* b = prefs->findChild<QAbstractButton*>(QStringLiteral("PushButton1")))
                 b->click();
         }
-        Q_UNUSED(p);
     }
 
     // Visible, enabled controls of the window's own (the menu bar's inner buttons
@@ -683,7 +681,6 @@ class Monkey {
     }
 
     void typeInto(QLineEdit* e) {
-        QPointer<QLineEdit> field = e;
         const QString text = pickOf(texts());
         // A read-only field takes keys and its context menu, never a new text.
         const int how = e->isReadOnly() ? 7 + pick(3) : pick(10);
@@ -712,7 +709,6 @@ class Monkey {
                                     Qt::Key_Delete, Qt::Key_Escape, Qt::Key_Up};
             QTest::keyClick(e, keys[pick(int(std::size(keys)))]);
         }
-        Q_UNUSED(field);
     }
 
     // Mouse down, a move and up on a canvas, shape or label, with the pointer
