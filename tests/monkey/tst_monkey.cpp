@@ -644,7 +644,7 @@ class Monkey {
             if (chance(0.5))
                 b->click();
             else
-                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                mouseClick(w, b->rect().center());
         } else if (auto* c = qobject_cast<QComboBox*>(w)) {
             if (c->count() == 0)
                 return;
@@ -695,9 +695,12 @@ class Monkey {
             e->selectAll();
             e->insert(text);
         } else if (how < 9 && text.size() < 20 && isAscii(text)) {
+            QPointer<QLineEdit> field = e;
             e->setFocus();
             e->selectAll();
-            QTest::keyClicks(e, text);
+            for (QChar c : text)
+                if (field)
+                    QTest::keyClick(field, c.toLatin1());
         } else if (how < 9) {
             // The right button: the field's context menu, where it has one.
             const QPoint at(pick(e->width()), pick(e->height()));
@@ -727,22 +730,37 @@ class Monkey {
         QEnterEvent enter(at, w->mapTo(w->window(), at), w->mapToGlobal(at));
         QApplication::sendEvent(w, &enter);
         if (how >= 8) {
-            if (w)
-                QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+            // As the system delivers a double click: press, release, double, release.
+            mouseClick(w, at);
+            mouse(QTest::MouseDClick, w, at);
+            mouse(QTest::MouseRelease, w, at);
         } else {
-            if (w)
-                QTest::mousePress(w, Qt::LeftButton, {}, at);
+            mouse(QTest::MousePress, w, at);
             for (int moves = how < 6 ? 1 : 2 + pick(6); moves > 0 && w; --moves) {
                 at = QPoint(pick(w->width() + 40) - 20, pick(w->height() + 40) - 20);
-                QTest::mouseMove(w, at);
+                mouse(QTest::MouseMove, w, at);
             }
-            if (w)
-                QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+            mouse(QTest::MouseRelease, w, at);
         }
         if (w && chance(0.5)) {
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(w, &leave);
         }
+    }
+
+    // One mouse event with the left button, sent only while the target exists (a
+    // press may close its window). When it is gone before the release, the
+    // release goes to a stand-in so that no button stays held for later events.
+    static void mouse(QTest::MouseAction action, const QPointer<QWidget>& w, QPoint at) {
+        static QWidget* standIn = new QWidget;  // never shown; lives for the program
+        if (w)
+            QTest::mouseEvent(action, w, Qt::LeftButton, {}, at);
+        else if (action == QTest::MouseRelease)
+            QTest::mouseEvent(action, standIn, Qt::LeftButton, {}, QPoint(1, 1));
+    }
+    static void mouseClick(const QPointer<QWidget>& w, QPoint at) {
+        mouse(QTest::MousePress, w, at);
+        mouse(QTest::MouseRelease, w, at);
     }
 
     std::mt19937_64 rng_;
