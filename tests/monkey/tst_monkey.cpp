@@ -832,11 +832,14 @@ class TestMonkey : public QObject {
         monkey.setFolder(folder.path());
         kit::setDialogHandler(
             [&monkey](const kit::DialogRequest& request) { return monkey.answer(request); });
-        struct Restore {
-            ~Restore() { kelvaratest::installRecorder(); }
-        } restore;
         installCrashReport();
         g_testHandler = qInstallMessageHandler(filterPlatformNotes);
+        struct Restore {
+            ~Restore() {
+                kelvaratest::installRecorder();
+                qInstallMessageHandler(g_testHandler);
+            }
+        } restore;
         std::thread dog(watchdog);
         struct Stop {
             std::thread& t;
