@@ -18,8 +18,10 @@ QStringList moduleFolders() {
 }  // namespace
 
 QFunctionPointer moduleFunction(const QString& name, const char* symbol) {
-    static QHash<QString, QLibrary*> loaded;
-    QLibrary*& library = loaded[name];
+    // Loaded modules stay for the program's life. The table is never destroyed:
+    // tearing it down at exit would drop the only references to the libraries.
+    static auto* loaded = new QHash<QString, QLibrary*>;
+    QLibrary*& library = (*loaded)[name];
     if (!library) {
         for (const QString& folder : moduleFolders()) {
             auto* candidate = new QLibrary(QDir(folder).filePath(name));

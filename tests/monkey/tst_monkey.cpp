@@ -1,0 +1,921 @@
+// A long random sequence of ordinary user actions over every window the program
+// knows and every page of the sets' page panels: typing anything into any field,
+// clicking, dragging and right-clicking anything, pressing keys, choosing menu
+// items and pop-up rows, answering message boxes and file dialogs, changing the
+// rounding and Auto-Input, opening, closing and resizing windows. Links go to a
+// sink, quitting is swallowed. After every action the program
+// must still be running, must have come back within a bound, must show no raw
+// text of a non-finite value, and the preferences file must hold seven valid bytes.
+//
+// Windows are found through the window registry and pages through each window's
+// page panel, so windows and pages added later are covered without a change here.
+//
+// KELVARA_MONKEY_SEED replays a run (the seed is printed when a run fails);
+// KELVARA_MONKEY_ACTIONS runs longer; KELVARA_MONKEY_LOG=1 prints every action.
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUrl>
+
+#include <unistd.h>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "app/preferences.h"
+#include "kit/canvas.h"
+#include "kit/dialogs.h"
+#include "kit/forms.h"
+#include "kit/menus.h"
+#include "kit/settings.h"
+#include "kit/window.h"
+#include "support/appfixture.h"
+#include "support/recorder.h"
+#include "support/testmain.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#define KELVARA_MONKEY_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/common_interface_defs.h>
+#define KELVARA_MONKEY_SANITIZED 1
+#endif
+#endif
+
+namespace {
+
+constexpr quint64 kDefaultSeed = 20261217;
+constexpr int kDefaultActions = 4000;
+// An action (with the events it causes) that takes longer than this is a hang.
+constexpr int kBoundMs = 2000;
+// Starting the program again (after the monkey closed every window) is start-up,
+// which the start-up benchmark measures; here it only must not hang.
+constexpr int kStartBoundMs = 10000;
+
+// What the monkey types: numbers of every shape, nothing, words, the texts of
+// non-finite values in capitals (lower case ones would be found by the check),
+// very long digit runs, Unicode, line breaks and tabs.
+QStringList texts() {
+    static const QStringList list = [] {
+        QStringList t{QStringLiteral("0"),
+                      QStringLiteral("-0"),
+                      QStringLiteral("1"),
+                      QStringLiteral("2.5"),
+                      QStringLiteral("-7"),
+                      QStringLiteral("360"),
+                      QStringLiteral("1e308"),
+                      QStringLiteral("-1e308"),
+                      QStringLiteral("1e400"),
+                      QStringLiteral("-1e-320"),
+                      QStringLiteral("1e-300"),
+                      QStringLiteral(".5"),
+                      QStringLiteral("5."),
+                      QStringLiteral("1e"),
+                      QStringLiteral("+-3"),
+                      QStringLiteral(""),
+                      QStringLiteral(" "),
+                      QStringLiteral("abc"),
+                      QStringLiteral("Hello World"),
+                      QStringLiteral("12abc"),
+                      QStringLiteral("INF"),
+                      QStringLiteral("-INF"),
+                      QStringLiteral("NAN"),
+                      QStringLiteral("NAN(000)"),
+                      QStringLiteral("0x1F"),
+                      QStringLiteral("1,5"),
+                      QStringLiteral("9999999999999999999999"),
+                      QStringLiteral("2147483648"),
+                      QStringLiteral("1e19"),
+                      QStringLiteral("-1e19"),
+                      QStringLiteral("4.9e-324"),
+                      QStringLiteral("1.7976931348623157e308"),
+                      QStringLiteral("1e-400"),
+                      QStringLiteral("1e99999999999"),
+                      QStringLiteral("-"),
+                      QStringLiteral("\u22125"),
+                      QStringLiteral("-2147483649"),
+                      QString(10000, QLatin1Char('9')),
+                      QStringLiteral("0.") + QString(5000, QLatin1Char('0')) + QStringLiteral("1"),
+                      QStringLiteral("\u03c0\u00b2 \u221a\u221e \u00b5\u03a9 \u65e5\u672c"),
+                      QStringLiteral("\U0001F600"),
+                      QStringLiteral("1\r2"),
+                      QStringLiteral("3\t4"),
+                      QStringLiteral("5\r\n\t6"),
+                      QStringLiteral("%1 %s %n"),
+                      QStringLiteral("<b>bold</b>")};
+        return t;
+    }();
+    return list;
+}
+
+// ---- what a crash or a hang prints -------------------------------------------
+
+// The current action, kept in a fixed buffer so that a signal handler or the
+// watchdog can print it without allocating.
+char g_current[1024];
+std::atomic<qint64> g_actionStart{0};  // steady-clock ms; 0 between actions
+std::atomic<int> g_boundMs{kBoundMs};
+std::atomic<bool> g_stopWatchdog{false};
+
+qint64 nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void writeCurrent(const char* what) {
+    const ssize_t a = ::write(STDERR_FILENO, what, std::strlen(what));
+    const ssize_t b = ::write(STDERR_FILENO, g_current, std::strlen(g_current));
+    const ssize_t c = ::write(STDERR_FILENO, "\n", 1);
+    Q_UNUSED(a);
+    Q_UNUSED(b);
+    Q_UNUSED(c);
+}
+
+struct sigaction g_previous[32];
+
+void onFatalSignal(int sig) {
+    writeCurrent("\nmonkey: fatal signal during ");
+    sigaction(sig, &g_previous[sig], nullptr);
+    raise(sig);
+}
+
+#ifdef KELVARA_MONKEY_SANITIZED
+void onSanitizerDeath() {
+    writeCurrent("\nmonkey: sanitizer report during ");
+}
+#endif
+
+void installCrashReport() {
+    for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) {
+        struct sigaction sa {};
+        sa.sa_handler = onFatalSignal;
+        sigemptyset(&sa.sa_mask);
+        sigaction(sig, &sa, &g_previous[sig]);
+    }
+#ifdef KELVARA_MONKEY_SANITIZED
+    __sanitizer_set_death_callback(onSanitizerDeath);
+#endif
+}
+
+void watchdog() {
+    while (!g_stopWatchdog.load()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const qint64 started = g_actionStart.load();
+        const int bound = g_boundMs.load();
+        if (started != 0 && nowMs() - started > bound) {
+            char what[80];
+            std::snprintf(what, sizeof what, "\nmonkey: no return within %d ms from ", bound);
+            writeCurrent(what);
+            std::abort();
+        }
+    }
+}
+
+// The offscreen platform says, once per pop-up or raise, what it cannot do.
+QtMessageHandler g_testHandler = nullptr;
+
+void filterPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    g_testHandler(type, context, text);
+}
+
+// ---- the program's state -------------------------------------------------------
+
+quint64 envNumber(const char* name, quint64 fallback) {
+    bool ok = false;
+    const quint64 v = qEnvironmentVariable(name).toULongLong(&ok, 0);
+    return ok ? v : fallback;
+}
+
+QList<kit::Window*> visibleWindows() {
+    QList<kit::Window*> out;
+    for (kit::Window* w : kit::existingWindows())
+        if (w->isVisible())
+            out << w;
+    return out;
+}
+
+// A typed text as the log shows it: short, on one line.
+QString oneLine(const QString& text) {
+    QString out = text.left(40);
+    out.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    out.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    out.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    return out;
+}
+
+QString describe(const QWidget* w) {
+    if (!w)
+        return QStringLiteral("(gone)");
+    const QWidget* top = w->window();
+    return top->objectName() + QLatin1Char('/') + w->objectName() + QLatin1Char(' ') +
+           QString::fromLatin1(w->metaObject()->className());
+}
+
+// The lower-case texts our number module never writes ("nan", "-nan", "inf"),
+// as whole words, so "Information" or "infrared" are not taken for them.
+const QRegularExpression& rawNonFinite() {
+    static const QRegularExpression re(QStringLiteral("(?<![A-Za-z])-?(nan|inf)(?![A-Za-z])"));
+    return re;
+}
+
+QString shownText(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* t = qobject_cast<const QTextEdit*>(w))
+        return t->toPlainText();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w))
+        return p->toPlainText();
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    return {};
+}
+
+// A field or label (of any window that exists) showing a raw non-finite value.
+QString findRawNonFinite() {
+    for (kit::Window* win : kit::existingWindows()) {
+        for (QWidget* w : win->findChildren<QWidget*>()) {
+            const QString text = shownText(w);
+            if ((text.contains(QLatin1String("nan")) || text.contains(QLatin1String("inf"))) &&
+                rawNonFinite().match(text).hasMatch())
+                return describe(w) + QStringLiteral(" shows \"") + text.left(200) +
+                       QLatin1Char('"');
+        }
+    }
+    return {};
+}
+
+// The preferences file, once written, is seven bytes, each 0 or 1 (the first
+// start leaves it empty).
+QString preferencesProblem(bool& written) {
+    const QByteArray bytes = kelvaratest::readPreferencesFile();
+    if (bytes.isEmpty())
+        return written ? QStringLiteral("the preferences file was emptied") : QString();
+    written = true;
+    if (bytes.size() != 7)
+        return QStringLiteral("the preferences file holds %1 bytes").arg(bytes.size());
+    for (char b : bytes)
+        if (b != 0 && b != 1)
+            return QStringLiteral("the preferences file holds the byte %1").arg(int(b));
+    return {};
+}
+
+// Opens every link in a sink instead of a browser or mail program.
+class LinkSink : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+// Swallows the application's quit: quitting is the user leaving, not a fault,
+// and the monkey goes on.
+class QuitEater : public QObject {
+  public:
+    int eaten = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
+            ++eaten;
+            return true;
+        }
+        return false;
+    }
+};
+
+// ---- the monkey ------------------------------------------------------------------
+
+class Monkey {
+  public:
+    explicit Monkey(quint64 seed) : rng_(seed) {}
+
+    int pick(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+    template <class T>
+    T pickOf(const QList<T>& list) {
+        return list.at(pick(int(list.size())));
+    }
+
+    // Runs one action. Each action names itself (begin) before it runs, so that a
+    // crash or hang inside it is reported with its name.
+    void step(int index, quint64 seed) {
+        index_ = index;
+        seed_ = seed;
+        QList<kit::Window*> shown = visibleWindows();
+        if (shown.isEmpty()) {
+            // Every window is closed: the user starts the program again.
+            begin(QStringLiteral("start the program again"));
+            g_boundMs = kStartBoundMs;
+            kelvaratest::startApp();
+            return;
+        }
+        if (QMenu* popup = openPopup(); popup && chance(0.8)) {
+            answerPopup(popup, true);
+            return;
+        }
+        const int roll = pick(100);
+        if (roll < 4)
+            openWindow();
+        else if (roll < 7)
+            closeWindow(shown);
+        else if (roll < 13)
+            chooseMenuItem(shown);
+        else if (roll < 19)
+            switchPage();
+        else if (roll < 22)
+            changePreferences();
+        else if (roll < 23)
+            resizeWindow(pickOf(shown));
+        else if (roll < 26)
+            pressKey(pickOf(shown));
+        else
+            useControl(pickOf(shown));
+    }
+
+    void begin(const QString& what) {
+        const QByteArray text = QStringLiteral("action %1 (seed %2): %3")
+                                    .arg(index_)
+                                    .arg(seed_)
+                                    .arg(what.left(300))
+                                    .toUtf8();
+        qsizetype n = std::min<qsizetype>(text.size(), sizeof(g_current) - 1);
+        std::memcpy(g_current, text.constData(), size_t(n));
+        g_current[n] = 0;
+        if (log_)
+            fprintf(stderr, "%s\n", g_current);
+    }
+
+    QString current() const { return QString::fromUtf8(g_current); }
+
+    // Answers every request of the dialogs seam as a user might: any button of a
+    // question; file dialogs cancelled, or answered with a file of the monkey's
+    // folder (one saved before, an empty one, one of random bytes, a long digit
+    // run, one that does not exist, a folder, a path under a file). Nothing is
+    // ever printed.
+    kit::DialogAnswer answer(const kit::DialogRequest& request) {
+        ++dialogsAnswered;
+        kit::DialogAnswer a;
+        switch (request.type) {
+            case kit::DialogRequest::Type::Question:
+                a.button = pick(std::max<int>(1, int(request.buttons.size())));
+                break;
+            case kit::DialogRequest::Type::OpenFile:
+            case kit::DialogRequest::Type::SaveFile:
+                a.path = chance(0.3) ? QString() : pickOf(filePaths(request.type));
+                break;
+            case kit::DialogRequest::Type::Print:
+            case kit::DialogRequest::Type::PageSetup:
+                a.accepted = false;
+                break;
+            default:
+                break;
+        }
+        return a;
+    }
+
+    void setFolder(const QString& folder) {
+        folder_ = folder;
+        const auto write = [&](const QString& name, const QByteArray& bytes) {
+            QFile f(folder_ + QLatin1Char('/') + name);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(bytes);
+        };
+        write(QStringLiteral("empty"), {});
+        QByteArray noise(4096, 0);
+        for (char& c : noise)
+            c = char(pick(256));
+        write(QStringLiteral("noise"), noise);
+        write(QStringLiteral("digits"), QByteArray(100000, '7'));
+        write(QStringLiteral("afile"), "x");
+        QDir(folder_).mkdir(QStringLiteral("afolder"));
+    }
+
+    void setLog(bool on) { log_ = on; }
+
+    QSet<QString> windowsSeen, pagesSeen, controlsUsed;
+    int dialogsAnswered = 0;
+
+    static QMenu* openPopup() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
+                return m;
+        return nullptr;
+    }
+
+    // Chooses a row of an open pop-up menu as the keyboard does (the row made
+    // current, then Return), or dismisses it. Works for menus that run a loop of
+    // their own too.
+    void answerPopup(QMenu* popup, bool announce) {
+        QList<QAction*> rows;
+        for (QAction* a : popup->actions())
+            if (!a->isSeparator() && a->isEnabled() && a->isVisible() && !a->menu())
+                rows << a;
+        if (rows.isEmpty() || chance(0.15)) {
+            if (announce)
+                begin(QStringLiteral("dismiss pop-up ") + popup->objectName());
+            popup->hide();
+            return;
+        }
+        QAction* row = pickOf(rows);
+        if (announce)
+            begin(QStringLiteral("choose pop-up row \"%1\" of %2")
+                      .arg(row->text(), popup->objectName()));
+        QPointer<QMenu> menu = popup;
+        menu->setActiveAction(row);
+        QTest::keyClick(menu, Qt::Key_Return);
+        if (menu && menu->isVisible())
+            menu->hide();
+    }
+
+  private:
+    QStringList filePaths(kit::DialogRequest::Type type) {
+        const QString base = folder_ + QLatin1Char('/');
+        QStringList paths{
+            base + QStringLiteral("saved%1.txt").arg(pick(4)), base + QStringLiteral("afolder"),
+            base + QStringLiteral("afile/under a file.txt"), base + QStringLiteral("missing.txt")};
+        if (type == kit::DialogRequest::Type::OpenFile)
+            paths << base + QStringLiteral("empty") << base + QStringLiteral("noise")
+                  << base + QStringLiteral("digits");
+        return paths;
+    }
+
+    // A key pressed with no control in the way: the window's own keys.
+    void pressKey(kit::Window* w) {
+        const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter,     Qt::Key_Escape, Qt::Key_Space,
+                                Qt::Key_Tab,    Qt::Key_Left,      Qt::Key_Up,     Qt::Key_0,
+                                Qt::Key_5,      Qt::Key_Period,    Qt::Key_Minus,  Qt::Key_A,
+                                Qt::Key_E,      Qt::Key_Backspace, Qt::Key_Delete};
+        const Qt::Key key = keys[pick(int(std::size(keys)))];
+        begin(QStringLiteral("press key %1 on %2").arg(int(key), 0, 16).arg(w->objectName()));
+        kit::setFrontWindowOverride(w);
+        QTest::keyClick(w, key);
+    }
+
+    // Windows of a fixed size keep it; the others take any size.
+    void resizeWindow(kit::Window* w) {
+        const QSize size(pick(1400), pick(1000));
+        begin(QStringLiteral("resize %1 to %2x%3")
+                  .arg(w->objectName())
+                  .arg(size.width())
+                  .arg(size.height()));
+        w->resize(size);
+    }
+
+    void openWindow() {
+        const QString name = pickOf(kit::registeredWindows());
+        begin(QStringLiteral("open window ") + name);
+        windowsSeen.insert(name);
+        if (QPointer<kit::Window> w = kit::window(name)) {
+            if (w && !w->isVisible() && chance(0.7))
+                w->show();
+        }
+    }
+
+    void closeWindow(const QList<kit::Window*>& shown) {
+        QPointer<kit::Window> w = pickOf(shown);
+        begin(QStringLiteral("close window ") + w->objectName());
+        if (chance(0.3)) {
+            kit::setFrontWindowOverride(w);
+            dispatch(QStringLiteral("FileCloseWindow"));
+        } else {
+            w->close();
+        }
+    }
+
+    void dispatch(const QString& item) {
+        kit::updateMenuEnabling();
+        QAction* a = kit::MenuBar::instance()->item(item);
+        if (a && a->isEnabled())
+            a->trigger();
+    }
+
+    void chooseMenuItem(const QList<kit::Window*>& shown) {
+        auto* bar = kit::MenuBar::instance();
+        QStringList names;
+        for (const QString& name : bar->itemNames()) {
+            QAction* a = bar->item(name);
+            if (!a || a->isSeparator() || a->menu() || bar->role(name) == kit::MenuRole::Quit)
+                continue;
+            names << name;
+        }
+        if (names.isEmpty())
+            return;
+        QPointer<kit::Window> front = pickOf(shown);
+        const QString name = pickOf(names);
+        begin(QStringLiteral("menu item %1 with %2 in front").arg(name, front->objectName()));
+        kit::setFrontWindowOverride(front);
+        dispatch(name);
+    }
+
+    void switchPage() {
+        QList<QPair<kit::Window*, QStackedWidget*>> panels;
+        for (kit::Window* w : kit::existingWindows())
+            if (auto* p = w->findChild<QStackedWidget*>(QStringLiteral("PagePanel1")))
+                panels.append({w, p});
+        if (panels.isEmpty())
+            return;
+        auto [w, panel] = pickOf(panels);
+        const int page = pick(panel->count());
+        QPointer<kit::Window> win = w;
+        begin(QStringLiteral("show page %1 of %2").arg(page).arg(w->objectName()));
+        pagesSeen.insert(w->objectName() + QLatin1Char('#') + QString::number(page));
+        panel->setCurrentIndex(page);
+        if (win && !win->isVisible())
+            win->show();
+    }
+
+    void changePreferences() {
+        kit::Window* prefs = kit::window(QStringLiteral("preferences"));
+        if (!prefs)
+            return;
+        const int which = pick(6);
+        if (which < 4) {
+            const QString name = QLatin1String(app::kOptionNames[size_t(which)]);
+            begin(QStringLiteral("choose rounding ") + name);
+            if (auto* b = prefs->findChild<QAbstractButton*>(name))
+                b->click();
+        } else if (which == 4) {
+            // Auto-Input has no visible control: the preferences file sets it.
+            begin(QStringLiteral("toggle Auto-Input"));
+            if (auto* b = prefs->findChild<QAbstractButton*>(QStringLiteral("CheckBox2")))
+                b->setChecked(!b->isChecked());
+        } else {
+            begin(QStringLiteral("close the preferences (saves them)"));
+            if (auto* b = prefs->findChild<QAbstractButton*>(QStringLiteral("PushButton1")))
+                b->click();
+        }
+    }
+
+    // Visible, enabled controls of the window's own (the menu bar's inner buttons
+    // are Qt's; the menu items are chosen through the menu module).
+    static bool usable(const QWidget* w) {
+        if (!w->isVisible() || !w->isEnabled() || w->width() <= 0 || w->height() <= 0)
+            return false;
+        for (const QWidget* p = w; p; p = p->parentWidget())
+            if (qobject_cast<const QMenuBar*>(p))
+                return false;
+        return true;
+    }
+
+    void useControl(kit::Window* win) {
+        // Grouped by what a user does with them, so that typing and pressing
+        // buttons stay frequent on windows with many pictures and captions.
+        QList<QPointer<QWidget>> typed, pressed, chosen, pointed;
+        for (QWidget* w : win->findChildren<QWidget*>()) {
+            if (!usable(w))
+                continue;
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+                qobject_cast<QPlainTextEdit*>(w))
+                typed << w;
+            else if (qobject_cast<QAbstractButton*>(w))
+                pressed << w;
+            else if (qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w) ||
+                     qobject_cast<QAbstractSlider*>(w) || qobject_cast<QTabBar*>(w))
+                chosen << w;
+            else if (qobject_cast<kit::Canvas*>(w) || qobject_cast<kit::Shape*>(w) ||
+                     qobject_cast<QLabel*>(w))
+                pointed << w;
+        }
+        const int roll = pick(100);
+        QList<QPointer<QWidget>> controls = roll < 40   ? typed
+                                            : roll < 75 ? pressed
+                                            : roll < 85 ? chosen
+                                                        : pointed;
+        if (controls.isEmpty())
+            controls = typed + pressed + chosen + pointed;
+        if (controls.isEmpty())
+            return;
+        QPointer<QWidget> w = pickOf(controls);
+        kit::setFrontWindowOverride(win);
+        controlsUsed.insert(describe(w));
+        windowsSeen.insert(win->objectName());
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            typeInto(e);
+        else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+            const QString text = pickOf(texts());
+            begin(QStringLiteral("type \"%1\" into %2").arg(oneLine(text), describe(w)));
+            if (!t->isReadOnly())
+                t->setPlainText(text);
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            const QString text = pickOf(texts());
+            begin(QStringLiteral("type \"%1\" into %2").arg(oneLine(text), describe(w)));
+            if (!p->isReadOnly())
+                p->setPlainText(text);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            begin(QStringLiteral("click ") + describe(w));
+            if (chance(0.5))
+                b->click();
+            else
+                mouseClick(w, b->rect().center());
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (c->count() == 0)
+                return;
+            const int row = pick(c->count());
+            begin(QStringLiteral("choose row %1 of %2").arg(row).arg(describe(w)));
+            c->setCurrentIndex(row);
+            if (w)
+                emit c->activated(row);
+        } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+            if (l->count() == 0)
+                return;
+            const int row = pick(l->count());
+            begin(QStringLiteral("choose row %1 of %2").arg(row).arg(describe(w)));
+            l->setCurrentRow(row);
+        } else if (auto* s = qobject_cast<QAbstractSlider*>(w)) {
+            const int v = s->minimum() + pick(s->maximum() - s->minimum() + 1);
+            begin(QStringLiteral("move %1 to %2").arg(describe(w)).arg(v));
+            s->setValue(v);
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            const int i = pick(tabs->count());
+            begin(QStringLiteral("choose tab %1 of %2").arg(i).arg(describe(w)));
+            tabs->setCurrentIndex(i);
+        } else {
+            pointAt(w);
+        }
+    }
+
+    // Key presses are simulated for the keys of an ASCII keyboard only.
+    static bool isAscii(const QString& text) {
+        for (QChar c : text)
+            if (c.unicode() < 32 || c.unicode() > 126)
+                return false;
+        return true;
+    }
+
+    void typeInto(QLineEdit* e) {
+        const QString text = pickOf(texts());
+        // A read-only field takes keys and its context menu, never a new text.
+        const int how = e->isReadOnly() ? 7 + pick(3) : pick(10);
+        begin(QStringLiteral("type \"%1\" (%2 characters) into %3")
+                  .arg(oneLine(text))
+                  .arg(text.size())
+                  .arg(describe(e)));
+        if (how < 4) {
+            e->setText(text);
+        } else if (how < 7) {
+            // As a paste over the whole text does (textEdited, then textChanged).
+            e->selectAll();
+            e->insert(text);
+        } else if (how < 9 && text.size() < 20 && isAscii(text)) {
+            QPointer<QLineEdit> field = e;
+            e->setFocus();
+            e->selectAll();
+            for (QChar c : text)
+                if (field)
+                    QTest::keyClick(field, c.toLatin1());
+        } else if (how < 9) {
+            // The right button: the field's context menu, where it has one.
+            const QPoint at(pick(e->width()), pick(e->height()));
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, at, e->mapToGlobal(at));
+            QApplication::sendEvent(e, &menu);
+        } else {
+            e->setFocus();
+            const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Tab, Qt::Key_Backspace,
+                                    Qt::Key_Delete, Qt::Key_Escape, Qt::Key_Up};
+            QTest::keyClick(e, keys[pick(int(std::size(keys)))]);
+        }
+    }
+
+    // Mouse down, a move and up on a canvas, shape or label, with the pointer
+    // entering and leaving it.
+    void pointAt(QWidget* target) {
+        QPointer<QWidget> w = target;
+        QPoint at(pick(w->width()), pick(w->height()));
+        const int how = pick(10);
+        begin(QStringLiteral("%1 %2 at %3,%4")
+                  .arg(how < 6   ? QStringLiteral("press")
+                       : how < 8 ? QStringLiteral("drag over")
+                                 : QStringLiteral("double-click"))
+                  .arg(describe(w))
+                  .arg(at.x())
+                  .arg(at.y()));
+        QEnterEvent enter(at, w->mapTo(w->window(), at), w->mapToGlobal(at));
+        QApplication::sendEvent(w, &enter);
+        if (how >= 8) {
+            // As the system delivers a double click: press, release, double, release.
+            mouseClick(w, at);
+            mouse(QTest::MouseDClick, w, at);
+            mouse(QTest::MouseRelease, w, at);
+        } else {
+            mouse(QTest::MousePress, w, at);
+            for (int moves = how < 6 ? 1 : 2 + pick(6); moves > 0 && w; --moves) {
+                at = QPoint(pick(w->width() + 40) - 20, pick(w->height() + 40) - 20);
+                mouse(QTest::MouseMove, w, at);
+            }
+            mouse(QTest::MouseRelease, w, at);
+        }
+        if (w && chance(0.5)) {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(w, &leave);
+        }
+    }
+
+    // One mouse event with the left button, sent only while the target exists (a
+    // press may close its window). When it is gone before the release, the
+    // release goes to a stand-in so that no button stays held for later events.
+    static void mouse(QTest::MouseAction action, const QPointer<QWidget>& w, QPoint at) {
+        static QWidget* standIn = new QWidget;  // never shown; lives for the program
+        if (w)
+            QTest::mouseEvent(action, w, Qt::LeftButton, {}, at);
+        else if (action == QTest::MouseRelease)
+            QTest::mouseEvent(action, standIn, Qt::LeftButton, {}, QPoint(1, 1));
+    }
+    static void mouseClick(const QPointer<QWidget>& w, QPoint at) {
+        mouse(QTest::MousePress, w, at);
+        mouse(QTest::MouseRelease, w, at);
+    }
+
+    std::mt19937_64 rng_;
+    int index_ = 0;
+    quint64 seed_ = 0;
+    bool log_ = false;
+    QString folder_;
+};
+
+}  // namespace
+
+class TestMonkey : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        // Links go to a sink, the version check to a closed port on loopback.
+        for (const char* scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), &links_, "open");
+        kit::overrideSetting(QStringLiteral("address/versionserver"),
+                             QStringLiteral("http://127.0.0.1:9/"));
+        kit::overrideSetting(QStringLiteral("network/timeoutSeconds"), 1);
+        qApp->installEventFilter(&quit_);
+        kelvaratest::removePreferencesFile();
+        kelvaratest::startApp();
+    }
+
+    void cleanupTestCase() {
+        kelvaratest::stopApp();
+        qApp->removeEventFilter(&quit_);
+        for (const char* scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+        kit::clearSettingOverrides();
+    }
+
+    // The check after every action: lower-case non-finite texts as whole words are
+    // found in any window's fields and labels; our own texts and ordinary words are not.
+    void nonFiniteCheckFindsOnlyRawTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("nan") << "nan" << true;
+        QTest::newRow("-nan") << "-nan" << true;
+        QTest::newRow("inf") << "inf" << true;
+        QTest::newRow("in a sentence") << "v = -inf m/s" << true;
+        QTest::newRow("after a digit") << "1.5inf" << true;
+        QTest::newRow("our INF") << "-INF" << false;
+        QTest::newRow("our NAN") << "NAN(000)" << false;
+        QTest::newRow("words") << "Information: infrared nanometers, infinity" << false;
+        QTest::newRow("number") << "2.5e+16" << false;
+    }
+    void nonFiniteCheckFindsOnlyRawTexts() {
+        QFETCH(QString, text);
+        QFETCH(bool, found);
+        kit::Window* one = kit::window(QStringLiteral("mainwindow1"));
+        QVERIFY(one);
+        const QString before = kit::text(one, QStringLiteral("formulanamedisplay"));
+        kit::setText(one, QStringLiteral("formulanamedisplay"), text);
+        QCOMPARE(!findRawNonFinite().isEmpty(), found);
+        kit::setText(one, QStringLiteral("formulanamedisplay"), before);
+        QVERIFY(findRawNonFinite().isEmpty());
+    }
+
+    void randomActionsKeepEveryWindowWorking() {
+        const quint64 seed = envNumber("KELVARA_MONKEY_SEED", kDefaultSeed);
+        const int actions = int(envNumber("KELVARA_MONKEY_ACTIONS", kDefaultActions));
+        Monkey monkey(seed);
+        monkey.setLog(qEnvironmentVariableIntValue("KELVARA_MONKEY_LOG") != 0);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        monkey.setFolder(folder.path());
+        kit::setDialogHandler(
+            [&monkey](const kit::DialogRequest& request) { return monkey.answer(request); });
+        installCrashReport();
+        g_testHandler = qInstallMessageHandler(filterPlatformNotes);
+        struct Restore {
+            ~Restore() {
+                kelvaratest::installRecorder();
+                qInstallMessageHandler(g_testHandler);
+            }
+        } restore;
+        std::thread dog(watchdog);
+        struct Stop {
+            std::thread& t;
+            ~Stop() {
+                g_stopWatchdog = true;
+                t.join();
+            }
+        } stop{dog};
+
+        // An action that runs a loop of its own (a pop-up menu waiting for its
+        // row, a modal window) is answered from inside that loop. Modal windows
+        // must go through the dialogs seam: one that does not is closed and named.
+        QString outsideSeam;
+        QTimer nested;
+        nested.setInterval(100);
+        connect(&nested, &QTimer::timeout, this, [&] {
+            const qint64 started = g_actionStart.load();
+            if (started == 0 || nowMs() - started < 300)
+                return;
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                outsideSeam = describe(modal);
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            } else if (QMenu* popup = Monkey::openPopup()) {
+                monkey.answerPopup(popup, false);
+            }
+        });
+        nested.start();
+
+        bool prefsWritten = false;
+        qint64 slowest = -1;
+        QString slowestAction;
+        for (int i = 0; i < actions; ++i) {
+            const qint64 started = nowMs();
+            g_boundMs = kBoundMs;
+            g_actionStart = started;
+            monkey.step(i, seed);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (nowMs() - started > slowest) {
+                slowest = nowMs() - started;
+                slowestAction = monkey.current();
+            }
+            if (i % 100 == 99)
+                QTest::qWait(20);  // timers of a few milliseconds get their turn
+            g_actionStart = 0;
+
+            const QString where = QStringLiteral("\nafter ") + monkey.current() +
+                                  QStringLiteral("\nreplay with KELVARA_MONKEY_SEED=%1").arg(seed);
+            QVERIFY2(!QCoreApplication::closingDown(), qPrintable(where));
+            QVERIFY2(outsideSeam.isEmpty(),
+                     qPrintable(outsideSeam +
+                                QStringLiteral(" was shown modally outside the "
+                                               "dialogs seam") +
+                                where));
+            const QString raw = findRawNonFinite();
+            QVERIFY2(raw.isEmpty(), qPrintable(raw + where));
+            const QString prefs = preferencesProblem(prefsWritten);
+            QVERIFY2(prefs.isEmpty(), qPrintable(prefs + where));
+        }
+        qInfo(
+            "monkey: seed %llu, %d actions: %d window classes opened or used of %d, %d pages "
+            "shown, %d controls used; %d dialogs answered, %d quits eaten, %d links opened; "
+            "slowest: %lld ms, %s",
+            static_cast<unsigned long long>(seed), actions, int(monkey.windowsSeen.size()),
+            int(kit::registeredWindows().size()), int(monkey.pagesSeen.size()),
+            int(monkey.controlsUsed.size()), monkey.dialogsAnswered, quit_.eaten,
+            int(links_.opened.size()), static_cast<long long>(slowest), qPrintable(slowestAction));
+    }
+
+  private:
+    LinkSink links_;
+    QuitEater quit_;
+};
+
+KELVARA_TEST_MAIN(TestMonkey)
+#include "tst_monkey.moc"
