@@ -2,6 +2,7 @@
 // index fields and sliders, the angle field and slider, the result labels, the
 // diagram, the page button and Close Window.
 
+#include <QAction>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,7 @@
 
 #include "kit/canvas.h"
 #include "kit/forms.h"
+#include "kit/menus.h"
 #include "kit/numbers.h"
 #include "kit/window.h"
 #include "support/testmain.h"
@@ -305,6 +307,24 @@ class TestOptics : public QObject {
         QCOMPARE(list(fresh, "PopupMenu2")->currentIndex(), 0);
         QCOMPARE(slider(fresh, "Slider1")->value(), 45);
         QCOMPARE(kit::text(fresh, "PushButton1"), QStringLiteral("More Info"));
+    }
+
+    void closeWindowThroughTheMenu() {
+        auto* bar = kit::MenuBar::instance();
+        if (!bar->item("FileCloseWindow")) {
+            bar->addMenu("FileMenu", "File");
+            bar->addItem("FileMenu", "FileCloseWindow", "Close Window", "Cmd+W");
+        }
+        kit::Window* w = kit::window("optics");
+        QAction* close = bar->item("FileCloseWindow");
+        close->setEnabled(false);
+        kit::setFrontWindowOverride(w);
+        kit::updateMenuEnabling();
+        QVERIFY(close->isEnabled());
+        kit::dispatchMenu("FileCloseWindow");
+        kit::setFrontWindowOverride(nullptr);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(kit::existing("optics") == w, false);
     }
 };
 

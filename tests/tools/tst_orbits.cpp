@@ -2,6 +2,7 @@
 // Calculate with its message, the sliders, the pointer read-out, the converters,
 // the page moves, the keyboard, Close Window against the close box.
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/forms.h"
+#include "kit/menus.h"
 #include "kit/numbers.h"
 #include "kit/window.h"
 #include "support/recorder.h"
@@ -535,6 +537,24 @@ class TestOrbits : public QObject {
         QCOMPARE(kit::text(fresh, "PopupMenu1"), QStringLiteral("Select Planet"));
         QCOMPARE(slider(fresh, "Slider2")->value(), 200);
         QCOMPARE(fresh->graphscale, 0.0);
+    }
+
+    void closeWindowThroughTheMenu() {
+        auto* bar = kit::MenuBar::instance();
+        if (!bar->item("FileCloseWindow")) {
+            bar->addMenu("FileMenu", "File");
+            bar->addItem("FileMenu", "FileCloseWindow", "Close Window", "Cmd+W");
+        }
+        kit::Window* w = kit::window("orbits");
+        QAction* close = bar->item("FileCloseWindow");
+        close->setEnabled(false);
+        kit::setFrontWindowOverride(w);
+        kit::updateMenuEnabling();
+        QVERIFY(close->isEnabled());
+        kit::dispatchMenu("FileCloseWindow");
+        kit::setFrontWindowOverride(nullptr);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(kit::existing("orbits") == w, true);
     }
 };
 
