@@ -104,6 +104,9 @@ class TestOrbits : public QObject {
         QCOMPARE(slider(w, "Slider2")->value(), 200);
         QCOMPARE(slider(w, "Slider2")->orientation(), Qt::Vertical);
         QVERIFY(slider(w, "Slider2")->invertedAppearance());  // minimum at the top
+        QTest::keyClick(slider(w, "Slider2"), Qt::Key_Up);    // the thumb goes up
+        QCOMPARE(slider(w, "Slider2")->value(), 199);
+        slider(w, "Slider2")->setValue(200);
         QCOMPARE(w->trigger, 1);
         QCOMPARE(w->onandoff, 1);
         QCOMPARE(w->graphscale, 0.0);

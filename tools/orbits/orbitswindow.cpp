@@ -197,8 +197,11 @@ OrbitsWindow::OrbitsWindow() : kit::Window(QStringLiteral("orbits")) {
         s->setPageStep(20);
         s->setTracking(true);
     }
-    // The vertical slider has its minimum at the top: up makes the orbit taller.
-    kit::find<QSlider>(this, QStringLiteral("Slider2"))->setInvertedAppearance(true);
+    // The vertical slider has its minimum at the top (up makes the orbit taller);
+    // the arrow keys and the wheel move its thumb the way they point.
+    auto* vertical = kit::find<QSlider>(this, QStringLiteral("Slider2"));
+    vertical->setInvertedAppearance(true);
+    vertical->setInvertedControls(true);
     kit::find<QPushButton>(this, QStringLiteral("PushButton1"))->setDefault(true);
 
     auto* graph = kit::find<kit::Canvas>(this, QStringLiteral("Canvas1"));
