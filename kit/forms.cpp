@@ -251,9 +251,16 @@ class MouseFilter : public QObject {
 
 MouseFilter* mouseFilter(const QObject* window, const QString& name) {
     QWidget* w = find<QWidget>(window, name);
-    auto* f = w->findChild<MouseFilter*>(QString(), Qt::FindDirectChildrenOnly);
+    // MouseFilter has no meta-object of its own, so findChild<MouseFilter*> would take
+    // any child object (a field's own helpers) for one: find it by its name instead.
+    static const QString kName = QStringLiteral("kitMouseFilter");
+    MouseFilter* f = nullptr;
+    for (QObject* child : w->children())
+        if (child->objectName() == kName)
+            f = dynamic_cast<MouseFilter*>(child);
     if (!f) {
         f = new MouseFilter(w);
+        f->setObjectName(kName);
         w->setAttribute(Qt::WA_Hover, true);
     }
     return f;

@@ -1,6 +1,7 @@
 // The form builder: places in window coordinates whatever the container, names,
 // looks, lookup by name, and the solve-for button behaviour.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -153,6 +154,23 @@ class TestForms : public QObject {
         QTest::mouseClick(kit::find<QLabel>(root, "StaticText10"), Qt::LeftButton, {},
                           QPoint(5, 6));
         QCOMPARE(at, QPoint(5, 6));
+    }
+
+    // A field has child objects of its own; its mouse handlers must not be taken
+    // for one of them, and binding a second event keeps the first.
+    void mouseEventsOnAField() {
+        int downs = 0, enters = 0;
+        kit::onMouseDown(root, "Field5", [&](QPoint) {
+            ++downs;
+            return false;
+        });
+        kit::onMouseEnter(root, "Field5", [&] { ++enters; });
+        auto* field = kit::find<QLineEdit>(root, "Field5");
+        QTest::mouseClick(field, Qt::LeftButton);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(field, &enter);
+        QCOMPARE(downs, 1);
+        QCOMPARE(enters, 1);
     }
 };
 
