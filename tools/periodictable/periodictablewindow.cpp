@@ -51,6 +51,10 @@ kit::Ctl value(const char* n, int x, int y, int w, int points, const char* in) {
     return kit::label(name(n), x, y, w, 20).size(points).color(kBlack).in(name(in));
 }
 
+// Qt draws a group box's caption inside its top edge, where the "Series:" row lies;
+// the additional information box and its rows sit lower so both stay readable.
+constexpr int kBelowSeries = 16;
+
 kit::Ctl line(const char* n, int x, int y1, int y2, const QColor& colour) {
     return kit::ctl(kit::Kind::Line, name(n), x, y1, 1, y2 - y1 + 1).color(colour);
 }
@@ -116,21 +120,27 @@ PeriodicTableWindow::PeriodicTableWindow() : kit::Window(QStringLiteral("elemira
              value("atomicmass", 748, 137, 79, 12, "GroupBox1"),
              caption("StaticText4", 657, 163, 111, "Atomic Number:", 12, "GroupBox1"),
              value("atomicnumber", 762, 163, 111, 12, "GroupBox1"),
-             kit::group(QStringLiteral("GroupBox2"), 645, 201, 246, 299,
-                        QStringLiteral("            Additional Information"))
+             kit::group(QStringLiteral("GroupBox2"), 645, 201 + kBelowSeries, 246,
+                        299 - kBelowSeries, QStringLiteral("            Additional Information"))
                  .size(12),
-             caption("StaticText6", 660, 220, 111, "Atomic Radius:", 11, "GroupBox2"),
-             value("atomicradius", 750, 220, 111, 11, "GroupBox2"),
-             caption("StaticText7", 660, 241, 111, "Atomic Volume:", 11, "GroupBox2"),
-             value("atomicvolume", 756, 242, 111, 11, "GroupBox2"),
-             caption("StaticText8", 660, 262, 111, "Melting Point:", 11, "GroupBox2"),
-             value("meltingpoint", 745, 263, 111, 11, "GroupBox2"),
-             caption("StaticText9", 660, 284, 111, "Boiling Point:", 11, "GroupBox2"),
-             value("boilingpoint", 741, 284, 111, 11, "GroupBox2"),
-             caption("StaticText10", 660, 305, 111, "Heat of Fusion:", 11, "GroupBox2"),
-             value("heatoffusion", 752, 305, 111, 11, "GroupBox2"),
-             caption("StaticText11", 660, 327, 111, "Ionic Charge:", 11, "GroupBox2"),
-             value("oxystates", 737, 327, 111, 11, "GroupBox2"),
+             caption("StaticText6", 660, 220 + kBelowSeries, 111, "Atomic Radius:", 11,
+                     "GroupBox2"),
+             value("atomicradius", 750, 220 + kBelowSeries, 111, 11, "GroupBox2"),
+             caption("StaticText7", 660, 241 + kBelowSeries, 111, "Atomic Volume:", 11,
+                     "GroupBox2"),
+             value("atomicvolume", 756, 242 + kBelowSeries, 111, 11, "GroupBox2"),
+             caption("StaticText8", 660, 262 + kBelowSeries, 111, "Melting Point:", 11,
+                     "GroupBox2"),
+             value("meltingpoint", 745, 263 + kBelowSeries, 111, 11, "GroupBox2"),
+             caption("StaticText9", 660, 284 + kBelowSeries, 111, "Boiling Point:", 11,
+                     "GroupBox2"),
+             value("boilingpoint", 741, 284 + kBelowSeries, 111, 11, "GroupBox2"),
+             caption("StaticText10", 660, 305 + kBelowSeries, 111, "Heat of Fusion:", 11,
+                     "GroupBox2"),
+             value("heatoffusion", 752, 305 + kBelowSeries, 111, 11, "GroupBox2"),
+             caption("StaticText11", 660, 327 + kBelowSeries, 111, "Ionic Charge:", 11,
+                     "GroupBox2"),
+             value("oxystates", 737, 327 + kBelowSeries, 111, 11, "GroupBox2"),
              line("Line1", 625, -1, 567, QColor(0xb3, 0xb3, 0xb3)),
          })
         form.push_back(c);
