@@ -136,13 +136,13 @@ int main(int argc, char** argv) {
         out << "<rect x=\"" << c.x() + 0.5 << "\" y=\"" << c.y() + 0.5 << "\" width=\""
             << c.width() - 1 << "\" height=\"" << c.height() - 1 << "\" fill=\"" << fill(e)
             << "\" stroke=\"#8c8c8c\" stroke-width=\"1\"/>\n";
-        out << path(textPath(QString::number(e.number), c.left() + 2, c.top() + 5, 6, false,
-                             Anchor::Left),
-                    "#555555");
+        out << path(
+            textPath(QString::number(e.number), c.left() + 2, c.top() + 5, 6, false, Anchor::Left),
+            "#555555");
         const QString symbol = QString::fromLatin1(e.symbol);
-        out << path(textPath(symbol, c.center().x() + 0.5, c.top() + 15,
-                             symbol.size() > 2 ? 9 : 11, true),
-                    "#1a1a1a");
+        out << path(
+            textPath(symbol, c.center().x() + 0.5, c.top() + 15, symbol.size() > 2 ? 9 : 11, true),
+            "#1a1a1a");
     }
 
     // The two rows below the table, named at their left.
@@ -151,8 +151,8 @@ int main(int argc, char** argv) {
     out << path(textPath(QStringLiteral("Lanthanides"), la.left() - 6 - 48, la.center().y() + 0.5,
                          8, false, Anchor::Left),
                 "#7a7a7a");
-    out << path(textPath(QStringLiteral("Actinides"), ac.left() - 6 - 48, ac.center().y() + 0.5,
-                         8, false, Anchor::Left),
+    out << path(textPath(QStringLiteral("Actinides"), ac.left() - 6 - 48, ac.center().y() + 0.5, 8,
+                         false, Anchor::Left),
                 "#7a7a7a");
 
     // The hover strip's band and the captions under its four read-outs.
@@ -164,9 +164,9 @@ int main(int argc, char** argv) {
         const char* text;
         int centreX;  // window coordinates of the read-out's centre
     };
-    for (const Caption& cap : {Caption{"Atomic Number", 67 + 45}, Caption{"Element", 169 + 75},
-                               Caption{"Atomic Mass (g/mol)", 337 + 62},
-                               Caption{"Ionic Charge", 475 + 44}})
+    for (const Caption& cap :
+         {Caption{"Atomic Number", 67 + 45}, Caption{"Element", 169 + 75},
+          Caption{"Atomic Mass (g/mol)", 337 + 62}, Caption{"Ionic Charge", 475 + 44}})
         out << path(textPath(QLatin1String(cap.text), cap.centreX + shift.x(), 395 + shift.y(), 9),
                     "#6a6a6a");
     out << "</svg>\n";
