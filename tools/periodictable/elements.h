@@ -1,5 +1,5 @@
 #pragma once
-// The periodic table's element data and its molar-mass arithmetic, free of widgets:
+// The periodic table's element data, free of widgets:
 // one row per element (its record, its hover texts, its hit area and the cell the
 // table picture draws under it). Qt Core only, so the picture's script uses it too.
 
