@@ -334,6 +334,9 @@ RocketsWindow::RocketsWindow() : kit::Window(QStringLiteral("rockets")) {
                 kit::find<QLineEdit>(this, u(kStageFields[r]) + QString::number(k + 1));
     fields_[12] = kit::find<QLineEdit>(this, QStringLiteral("dragarea1"));
     fields_[13] = kit::find<QLineEdit>(this, QStringLiteral("initialvo"));
+    stages_ = kit::find<QComboBox>(this, QStringLiteral("stages"));
+    airDrag_ = kit::find<QCheckBox>(this, QStringLiteral("airdragvalue"));
+    canvas_ = canvas;
     for (QLabel* l : content()->findChildren<QLabel*>())
         if (!l->objectName().isEmpty())
             labels_.insert(l->objectName(), l);
@@ -405,8 +408,8 @@ rockets::Inputs RocketsWindow::inputs() const {
     }
     in.dragArea = read(12);
     in.launchSpeed = read(13);
-    in.stages = kit::find<QComboBox>(this, QStringLiteral("stages"))->currentIndex();
-    in.airDrag = kit::find<QCheckBox>(this, QStringLiteral("airdragvalue"))->isChecked();
+    in.stages = stages_->currentIndex();
+    in.airDrag = airDrag_->isChecked();
     return in;
 }
 
@@ -431,10 +434,10 @@ void RocketsWindow::reset() {
 
 void RocketsWindow::flightStep() {
     const rockets::Tick t = rockets::tick(inputs(), state_);
-    show(t);
+    showTick(t);
 }
 
-void RocketsWindow::show(const rockets::Tick& t) {
+void RocketsWindow::showTick(const rockets::Tick& t) {
     for (const auto& [name, text] : rockets::labelTexts(t)) {
         QLabel* l = labels_.value(name);
         if (l && l->text() != text)
@@ -459,7 +462,7 @@ void RocketsWindow::show(const rockets::Tick& t) {
         }
         p.end();
         hasFrame_ = true;
-        kit::find<kit::Canvas>(this, QStringLiteral("Canvas1"))->update();
+        canvas_->update();
     }
     if (t.timerStopped) {
         // The timer is off before any message opens, so no tick runs meanwhile.

@@ -10,11 +10,14 @@
 
 class QKeyEvent;
 class QLabel;
+class QCheckBox;
+class QComboBox;
 class QLineEdit;
 
 namespace kit {
+class Canvas;
 class Timer;
-}
+}  // namespace kit
 
 namespace tools {
 
@@ -50,7 +53,8 @@ class RocketsWindow : public kit::Window {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void show(const rockets::Tick& t);
+    // Writes a tick's read-outs, markers and frame, then stops and tells as it says.
+    void showTick(const rockets::Tick& t);
 
     rockets::State state_;
     kit::Timer* timer_ = nullptr;
@@ -60,6 +64,9 @@ class RocketsWindow : public kit::Window {
     QHash<QString, QLabel*> labels_;
     std::array<QLabel*, 4> markers_{};
     std::array<QLineEdit*, 14> fields_{};
+    QComboBox* stages_ = nullptr;
+    QCheckBox* airDrag_ = nullptr;
+    kit::Canvas* canvas_ = nullptr;
 };
 
 }  // namespace tools
