@@ -216,10 +216,19 @@ class TestRockets : public QObject {
         RocketsWindow* w = rockets();
         type(w, "heightoflaunch", "-10000");
         kit::press(w, "PushButton1");
+        // The timer is off by the time the message shows.
+        QList<int> modes;
+        QStringList texts;
+        kit::setDialogHandler([&](const kit::DialogRequest& r) {
+            modes << timer(w)->mode();
+            texts << r.text;
+            return kit::DialogAnswer{};
+        });
         fire(w, 1);
-        QCOMPARE(timer(w)->mode(), 0);
-        QCOMPARE(messages(), QStringList{"The rocket has crashed during the burn phase.  Please "
-                                         "reset the simulation."});
+        installRecorder();
+        QCOMPARE(modes, QList<int>{0});
+        QCOMPARE(texts, QStringList{"The rocket has crashed during the burn phase.  Please "
+                                    "reset the simulation."});
         // The tick went on to its read-outs.
         QVERIFY(kit::text(w, "heightdisplay1").startsWith(QStringLiteral("Hr: -")));
     }
@@ -315,6 +324,20 @@ class TestRockets : public QObject {
         QVERIFY(w->IsNan(std::nan("")));
         w->clearall();
         QCOMPARE(w->state().stage[0].y, 6378100.0f);
+    }
+
+    void burnTableRefusesReentry() {
+        RocketsWindow* w = rockets();
+        kit::find<QComboBox>(w, "stages")->setCurrentIndex(0);
+        type(w, "fuelmass1", "23000");
+        // A second table asked for while the first yields adds nothing.
+        QMetaObject::invokeMethod(
+            w, [w] { w->maincalc(); }, Qt::QueuedConnection);
+        w->maincalc();
+        QCoreApplication::processEvents();
+        const int steps = w->state().listboxincrement;
+        QVERIFY(steps >= 1000 && steps <= 1001);
+        QCOMPARE(kit::find<kit::ListBox>(w, "ListBox1")->rowCount(), steps + 2);
     }
 };
 
