@@ -5,7 +5,7 @@
 // keeps a State and shows what tick() returns.
 //
 // Every stored value is single precision (float); the arithmetic runs in double
-// and rounds on storing, so the figures match the flight as users know it.
+// and rounds on storing.
 
 #include <QRect>
 #include <QString>
