@@ -67,10 +67,10 @@ const Input kInputs[] = {
      "StaticText6", "m", 171, 28, 21, 11},
     {"landing", 70, 209, 80, "0", Qt::white, "Final vertical height of Projectile - Optional",
      "StaticText7", "L:", 209, "StaticText8", "m", 209, 28, 21, 11},
-    {"mass", 69, 247, 80, "0", Qt::white, "Mass of Projectile - Optional", "StaticText15", "M:",
-     247, "StaticText16", "Kg.", 247, 28, 21, 11},
-    {"kconstant", 70, 286, 78, ".05", Qt::white, "Linear Drag Coefficient", "StaticText17", "k:",
-     286, nullptr, nullptr, 0, 0, 0, 0},
+    {"mass", 69, 247, 80, "0", Qt::white, "Mass of Projectile - Optional", "StaticText15",
+     "M:", 247, "StaticText16", "Kg.", 247, 28, 21, 11},
+    {"kconstant", 70, 286, 78, ".05", Qt::white, "Linear Drag Coefficient", "StaticText17",
+     "k:", 286, nullptr, nullptr, 0, 0, 0, 0},
 };
 
 // A label of the result tabs: name, text, place, bold, italic, blue.
@@ -167,6 +167,20 @@ void buildLabels(QWidget* root, const QString& tab, const TabLabel* begin, const
     }
     kit::build(root, table);
 }
+
+// Gives the pressed control the keyboard focus and lets the press go on.
+class FocusOnPress : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress)
+            if (auto* w = qobject_cast<QWidget*>(watched))
+                w->setFocus(Qt::MouseFocusReason);
+        return false;
+    }
+};
 
 const char* const kReadoutLabels[] = {"StaticText46", "StaticText47", "StaticText52",
                                       "StaticText13", "StaticText12", "StaticText14"};
@@ -272,8 +286,8 @@ void ProjectileWindow::buildForm() {
                             61, 20, "Rows")
                     .size(12)
                     .in(page),
-                kit::listbox(dragPage ? "ListBox4" : "ListBox2", 226, 302, dragPage ? 512 : 511,
-                             18, 8)
+                kit::listbox(dragPage ? "ListBox4" : "ListBox2", 226, 302, dragPage ? 512 : 511, 18,
+                             8)
                     .size(10)
                     .color(ink)
                     .in(page),
@@ -294,49 +308,40 @@ void ProjectileWindow::buildForm() {
         "This is the vertical position of the projectile at the point where the mouse is");
     const QString tTip =
         QStringLiteral("This is the time of the projectile at the point where the mouse is");
-    kit::build(root, {
-                         kit::canvas("Canvas2", 316, 337, 222, 25).pic("projectilebar"),
-                         kit::label("StaticText46", 328, 340, 13, 14, "X:")
-                             .size(10)
-                             .boldFont()
-                             .tip(xTip),
-                         kit::label("StaticText13", 342, 340, 51, 14, "0.00 m").size(10).tip(xTip),
-                         kit::label("StaticText47", 397, 340, 13, 14, "Y:")
-                             .size(10)
-                             .boldFont()
-                             .tip(yTip),
-                         kit::label("StaticText12", 411, 340, 58, 14, "0.00 m").size(10).tip(yTip),
-                         kit::label("StaticText52", 464, 340, 13, 14, "T:")
-                             .size(10)
-                             .boldFont()
-                             .tip(tTip),
-                         kit::label("StaticText14", 478, 340, 53, 15, "0.00 s").size(10).tip(tTip),
-                     });
+    kit::build(root,
+               {
+                   kit::canvas("Canvas2", 316, 337, 222, 25).pic("projectilebar"),
+                   kit::label("StaticText46", 328, 340, 13, 14, "X:").size(10).boldFont().tip(xTip),
+                   kit::label("StaticText13", 342, 340, 51, 14, "0.00 m").size(10).tip(xTip),
+                   kit::label("StaticText47", 397, 340, 13, 14, "Y:").size(10).boldFont().tip(yTip),
+                   kit::label("StaticText12", 411, 340, 58, 14, "0.00 m").size(10).tip(yTip),
+                   kit::label("StaticText52", 464, 340, 13, 14, "T:").size(10).boldFont().tip(tTip),
+                   kit::label("StaticText14", 478, 340, 53, 15, "0.00 s").size(10).tip(tTip),
+               });
     for (const char* name : {"StaticText13", "StaticText12", "StaticText14"})
         kit::find<QLabel>(this, name)->setWordWrap(true);
     for (const char* name : {"Canvas1", "Canvas2", "Canvas4"})
         kit::find<QWidget>(this, name)->setFocusPolicy(Qt::NoFocus);
 
     // Commands and motion check boxes.
-    kit::build(root, {
-                         kit::check("dragless", 29, 337, 161, 20, "Ideal Projectile Motion")
-                             .size(12)
-                             .checked(),
-                         kit::check("Dragcheckbox", 29, 362, 161, 20, "Drag Projectile Motion")
-                             .size(12),
-                         kit::button("PushButton14", 233, 336, 74, 17, "Show Drag").size(10),
-                         kit::button("PushButton8", 298, 370, 35, 20, "<").size(12).boldFont(),
-                         kit::button("PushButton2", 340, 370, 100, 20, "Fire!").size(12),
-                         kit::button("PushButton9", 449, 370, 35, 20, ">").size(12).boldFont(),
-                         kit::button("PushButton4", 566, 336, 80, 18, "Ideal Table").size(10),
-                         kit::button("PushButton5", 566, 365, 80, 18, "Drag Table").size(10),
-                         kit::button("PushButton6", 655, 336, 80, 18, "Graph").size(10),
-                         kit::button("PushButton7", 655, 365, 80, 18, "Help").size(10),
-                         // Storage fields, below the window and never shown.
-                         kit::field("cellsize", 10, 430, 40, 22, "20").hidden(),
-                         kit::field("EditField2", 60, 430, 40, 22).hidden(),
-                         kit::field("xfield", 110, 430, 40, 22, "0.01").hidden(),
-                     });
+    kit::build(
+        root,
+        {
+            kit::check("dragless", 29, 337, 161, 20, "Ideal Projectile Motion").size(12).checked(),
+            kit::check("Dragcheckbox", 29, 362, 161, 20, "Drag Projectile Motion").size(12),
+            kit::button("PushButton14", 233, 336, 74, 17, "Show Drag").size(10),
+            kit::button("PushButton8", 298, 370, 35, 20, "<").size(12).boldFont(),
+            kit::button("PushButton2", 340, 370, 100, 20, "Fire!").size(12),
+            kit::button("PushButton9", 449, 370, 35, 20, ">").size(12).boldFont(),
+            kit::button("PushButton4", 566, 336, 80, 18, "Ideal Table").size(10),
+            kit::button("PushButton5", 566, 365, 80, 18, "Drag Table").size(10),
+            kit::button("PushButton6", 655, 336, 80, 18, "Graph").size(10),
+            kit::button("PushButton7", 655, 365, 80, 18, "Help").size(10),
+            // Storage fields, below the window and never shown.
+            kit::field("cellsize", 10, 430, 40, 22, "20").hidden(),
+            kit::field("EditField2", 60, 430, 40, 22).hidden(),
+            kit::field("xfield", 110, 430, 40, 22, "0.01").hidden(),
+        });
     auto* fire = kit::find<QPushButton>(this, "PushButton2");
     fire->setDefault(true);
 
@@ -351,11 +356,13 @@ void ProjectileWindow::buildForm() {
                     kit::find<QWidget>(this, u(order[i])));
     for (const char* prefix : {"1", "3"}) {
         const bool drag = QLatin1String(prefix) == QLatin1String("3");
-        const char* pageOrder[] = {
-            drag ? "ListBox3" : "ListBox1",        drag ? "dragtimeenter" : "listboxtime",
-            drag ? "ListBox4" : "ListBox2",        drag ? "PushButton3" : "PushButton1",
-            drag ? "PushButton12" : "PushButton10", drag ? "PushButton13" : "PushButton11",
-            drag ? "incrementsize2" : "iincrementsize"};
+        const char* pageOrder[] = {drag ? "ListBox3" : "ListBox1",
+                                   drag ? "dragtimeenter" : "listboxtime",
+                                   drag ? "ListBox4" : "ListBox2",
+                                   drag ? "PushButton3" : "PushButton1",
+                                   drag ? "PushButton12" : "PushButton10",
+                                   drag ? "PushButton13" : "PushButton11",
+                                   drag ? "incrementsize2" : "iincrementsize"};
         for (size_t i = 1; i < std::size(pageOrder); ++i)
             setTabOrder(kit::find<QWidget>(this, u(pageOrder[i - 1])),
                         kit::find<QWidget>(this, u(pageOrder[i])));
@@ -399,7 +406,8 @@ void ProjectileWindow::bindHandlers() {
         const double t = kit::val(kit::text(this, "listboxtime"));
         strip->addRow(projectile::idealRow(launch(), t, true));
     });
-    kit::onAction(this, "PushButton11", [this] { rowsCommand("iincrementsize", "ListBox1", false); });
+    kit::onAction(this, "PushButton11",
+                  [this] { rowsCommand("iincrementsize", "ListBox1", false); });
 
     // Drag table page.
     kit::onAction(this, "PushButton3", [this] {
@@ -414,17 +422,13 @@ void ProjectileWindow::bindHandlers() {
         const double t = kit::val(kit::text(this, "dragtimeenter"));
         strip->addRow(projectile::dragRow(launch(), t, true));
     });
-    kit::onAction(this, "PushButton13", [this] { rowsCommand("incrementsize2", "ListBox3", true); });
+    kit::onAction(this, "PushButton13",
+                  [this] { rowsCommand("incrementsize2", "ListBox3", true); });
 
     // A press gives the control the focus, then goes on as usual.
     for (const char* name : {"theta", "gravity", "verticaldistance", "landing", "mass", "kconstant",
-                             "listboxtime", "incrementsize2", "PushButton12"}) {
-        const QString n = u(name);
-        kit::onMouseDown(this, n, [this, n](QPoint) {
-            kit::find<QWidget>(this, n)->setFocus(Qt::MouseFocusReason);
-            return false;
-        });
-    }
+                             "listboxtime", "incrementsize2", "PushButton12"})
+        kit::find<QWidget>(this, u(name))->installEventFilter(new FocusOnPress(this));
 
     bindMenu(QStringLiteral("FileCloseWindow"), [this] {
         close();
@@ -539,7 +543,9 @@ void ProjectileWindow::maincalc() {
     const QString sec = QStringLiteral(" s");
     const QString met = QStringLiteral(" m");
     const QString joule = QStringLiteral(" J");
-    auto put = [this](const char* label, const QString& text) { kit::setText(this, u(label), text); };
+    auto put = [this](const char* label, const QString& text) {
+        kit::setText(this, u(label), text);
+    };
     const bool dragOn = checked("Dragcheckbox");
     const bool idealOn = checked("dragless");
 
@@ -594,10 +600,13 @@ void ProjectileWindow::maincalc() {
         idealOn ? labelText("Hmt: ", q.Hmt, "0.000", sec, false) : QStringLiteral("Hmt: "));
     put("compareheightmaxtimedrag",
         dragOn ? labelText("Hmt: ", tHd, "0.000", sec, false) : QStringLiteral("Hmt: "));
-    put("heighttimedifference", both ? labelText({}, q.Hmt - tHd, "-0.0##", sec, false) : QString());
+    put("heighttimedifference",
+        both ? labelText({}, q.Hmt - tHd, "-0.0##", sec, false) : QString());
     const Drag d = drag(in, Td, q.vx, tHd);
-    put("cheightmax", idealOn ? labelText("Hm: ", q.H, "0.0##", met, false) : QStringLiteral("Hm: "));
-    put("cdheightmax", dragOn ? labelText("Hm: ", d.Hd, "0.0##", met, false) : QStringLiteral("Hm: "));
+    put("cheightmax",
+        idealOn ? labelText("Hm: ", q.H, "0.0##", met, false) : QStringLiteral("Hm: "));
+    put("cdheightmax",
+        dragOn ? labelText("Hm: ", d.Hd, "0.0##", met, false) : QStringLiteral("Hm: "));
     put("cheightdifference", both ? labelText({}, q.H - d.Hd, "0.0##", met, false) : QString());
     put("cfinalvelocity",
         idealOn ? labelText("Vf: ", Vf, "0.000", ms, false) : QStringLiteral("Vf: "));
@@ -756,8 +765,8 @@ void ProjectileWindow::showDragOrIdeal() {
     const QString na = QStringLiteral(" n/a");
     if (blueblack_ == 0) {
         if (!checked("Dragcheckbox")) {
-            kit::message(QStringLiteral("The Drag Projectile Motion checkbox needs to be activated"),
-                         this);
+            kit::message(
+                QStringLiteral("The Drag Projectile Motion checkbox needs to be activated"), this);
             return;
         }
         setReadoutColor(kBlue);

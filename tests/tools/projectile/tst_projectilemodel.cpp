@@ -47,15 +47,15 @@ class TestProjectileModel : public QObject {
         QTest::newRow("20 at 45") << 20.0 << 45.0 << 0.0 << 0.0 << 2.0
                                   << QStringList{"14.14", "14.14", "2.886", "1.44",
                                                  "40.82", "10.20", "20.00", "400.00"};
-        QTest::newRow("30 at 60 from 10 m") << 30.0 << 60.0 << 10.0 << 0.0 << 1.0
-                                            << QStringList{"15.00", "25.98", "5.663", "2.65",
-                                                           "84.94", "44.44", "33.11", "548.00"};
-        QTest::newRow("landing above launch") << 20.0 << 30.0 << 0.0 << 5.0 << 1.0
-                                              << QStringList{"17.32", "10.00", "1.165", "1.02",
-                                                             "20.17", "5.10", "17.38", "151.00"};
-        QTest::newRow("straight up") << 20.0 << 90.0 << 0.0 << 0.0 << 0.0
-                                     << QStringList{"0.00", "20.00", "4.082", "2.04",
-                                                    "0.00", "20.41", "20.00", "0.00"};
+        QTest::newRow("30 at 60 from 10 m")
+            << 30.0 << 60.0 << 10.0 << 0.0 << 1.0
+            << QStringList{"15.00", "25.98", "5.663", "2.65", "84.94", "44.44", "33.11", "548.00"};
+        QTest::newRow("landing above launch")
+            << 20.0 << 30.0 << 0.0 << 5.0 << 1.0
+            << QStringList{"17.32", "10.00", "1.165", "1.02", "20.17", "5.10", "17.38", "151.00"};
+        QTest::newRow("straight up")
+            << 20.0 << 90.0 << 0.0 << 0.0 << 0.0
+            << QStringList{"0.00", "20.00", "4.082", "2.04", "0.00", "20.41", "20.00", "0.00"};
     }
     void idealResults() {
         QFETCH(double, v);
@@ -368,18 +368,18 @@ class TestProjectileModel : public QObject {
         QTest::addColumn<bool>("drag");
         QTest::addColumn<int>("column");
         QTest::addColumn<QStringList>("xyt");  // empty: N/A
-        QTest::newRow("flat ideal 150") << 45.0 << false << 150
-                                        << QStringList{" 20.41 m", " 10.20 m", " 1.44 s"};
-        QTest::newRow("flat drag 150") << 45.0 << true << 150
-                                       << QStringList{" 21.09 m", " 9.62 m", " 1.55 s"};
+        QTest::newRow("flat ideal 150")
+            << 45.0 << false << 150 << QStringList{" 20.41 m", " 10.20 m", " 1.44 s"};
+        QTest::newRow("flat drag 150")
+            << 45.0 << true << 150 << QStringList{" 21.09 m", " 9.62 m", " 1.55 s"};
         QTest::newRow("flat drag 300") << 45.0 << true << 300 << QStringList{};
-        QTest::newRow("steep ideal 100") << 80.0 << false << 100
-                                         << QStringList{" 6.60 m", " 19.73 m", " 1.90 s"};
-        QTest::newRow("steep drag 100") << 80.0 << true << 100
-                                        << QStringList{" 6.91 m", " 18.40 m", " 2.10 s"};
+        QTest::newRow("steep ideal 100")
+            << 80.0 << false << 100 << QStringList{" 6.60 m", " 19.73 m", " 1.90 s"};
+        QTest::newRow("steep drag 100")
+            << 80.0 << true << 100 << QStringList{" 6.91 m", " 18.40 m", " 2.10 s"};
         QTest::newRow("steep ideal 212") << 80.0 << false << 212 << QStringList{};
-        QTest::newRow("straight up 0") << 90.0 << false << 0
-                                       << QStringList{" 0.00 m", " 0.00 m", " 0.00 s"};
+        QTest::newRow("straight up 0")
+            << 90.0 << false << 0 << QStringList{" 0.00 m", " 0.00 m", " 0.00 s"};
         QTest::newRow("straight up 1") << 90.0 << false << 1 << QStringList{};
     }
     void readout() {
