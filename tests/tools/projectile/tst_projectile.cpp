@@ -436,6 +436,17 @@ class TestProjectile : public QObject {
         QVERIFY(w->findChild<QWidget*>("Canvas1")->grab().width() > 0);
     }
 
+    void helpShowsTheHelpWindowWhereItWas() {
+        auto* w = window();
+        kit::press(w, "PushButton7");
+        kit::Window* help = kit::existing(QStringLiteral("balhelp"));
+        QVERIFY(help && help->isVisible());
+        kit::find<kit::ListBox>(help, "ListBox1")->setListIndex(9);
+        kit::press(w, "PushButton7");
+        QCOMPARE(kit::find<QStackedWidget>(help, "PagePanel1")->currentIndex(), 9);
+        QCOMPARE(kit::find<kit::ListBox>(help, "ListBox1")->listIndex(), 9);
+    }
+
     void closeWindowStartsAfresh() {
         auto* w = window();
         launch20at45(w);
