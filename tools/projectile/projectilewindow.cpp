@@ -1,6 +1,7 @@
 #include "tools/projectile/projectilewindow.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,7 +85,7 @@ struct TabLabel {
 };
 
 const TabLabel kIdealLabels[] = {
-    {"StaticText20", "Velocity:", 575, 44, 50, 20, true},
+    {"StaticText20", "Velocity:", 575, 44, 80, 20, true},
     {"initialvelocityd", "Vi: ", 586, 58, 120, 20},
     {"vhorizontalcomponentd", "Vx: ", 605, 71, 120, 20},
     {"vverticalcomponentd", "Vy: ", 605, 85, 120, 20},
@@ -104,7 +105,7 @@ const TabLabel kIdealLabels[] = {
 };
 
 const TabLabel kDragLabels[] = {
-    {"StaticText35", "Velocity:", 575, 44, 50, 20, true},
+    {"StaticText35", "Velocity:", 575, 44, 80, 20, true},
     {"draginitialvelocity", "Vi: ", 586, 58, 120, 20},
     {"dragvxvelocity", "Vx: ", 605, 71, 120, 20},
     {"dragvyvelocity", "Vy: ", 605, 85, 120, 20},
@@ -124,7 +125,7 @@ const TabLabel kDragLabels[] = {
 };
 
 const TabLabel kComLabels[] = {
-    {"StaticText23", "Time: ", 580, 44, 50, 20, true},
+    {"StaticText23", "Time: ", 580, 44, 80, 20, true},
     {"basictime", "T:", 590, 58, 130, 20},
     {"dragtime", "T:", 590, 73, 136, 20, false, false, true},
     {"StaticText38", "T - ", 590, 88, 30, 19},
@@ -162,6 +163,7 @@ void buildLabels(QWidget* root, const QString& tab, const TabLabel* begin, const
                          .boldFont(l->bold)
                          .italicFont(l->italic)
                          .color(l->blue ? kBlue : QColor(Qt::black))
+                         .aligned(Qt::AlignLeft | Qt::AlignTop)
                          .in(tab);
         table.push_back(c);
     }
@@ -297,8 +299,16 @@ void ProjectileWindow::buildForm() {
     kit::stripe(kit::find<kit::ListBox>(this, "ListBox3"));
     for (const char* name : {"ListBox2", "ListBox4"})
         kit::find<kit::ListBox>(this, name)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (const char* name : {"ListBox1", "ListBox2", "ListBox3", "ListBox4"})
-        kit::find<kit::ListBox>(this, name)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No widths of their own: the eight columns share the width equally, and the user
+    // can still resize them.
+    for (const char* name : {"ListBox1", "ListBox2", "ListBox3", "ListBox4"}) {
+        auto* list = kit::find<kit::ListBox>(this, name);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->header()->setMinimumSectionSize(16);
+        const int each = (list->width() - 2 * list->frameWidth()) / 8;
+        for (int c = 0; c < 8; ++c)
+            list->header()->resizeSection(c, each);
+    }
 
     // Readout bar, over the picture, outside the page panel.
     const QString xTip = QStringLiteral(
@@ -543,9 +553,7 @@ void ProjectileWindow::maincalc() {
     const QString sec = QStringLiteral(" s");
     const QString met = QStringLiteral(" m");
     const QString joule = QStringLiteral(" J");
-    auto put = [this](const char* label, const QString& text) {
-        kit::setText(this, u(label), text);
-    };
+    auto put = [this](const char* label, const QString& text) { putResult(u(label), text); };
     const bool dragOn = checked("Dragcheckbox");
     const bool idealOn = checked("dragless");
 
@@ -614,6 +622,12 @@ void ProjectileWindow::maincalc() {
         dragOn ? labelText("Vf: ", Vfd, "0.0##", ms, false) : QStringLiteral("Vf: "));
     put("vfdifference", both ? labelText({}, Vf - Vfd, "0.0##", ms, false) : QString());
     (void)m;
+}
+
+void ProjectileWindow::putResult(const QString& label, const QString& text) {
+    // The labels stand at the top of their boxes, so a trailing carriage return
+    // (kept in the text) shows no empty line that would move the value.
+    kit::setText(this, label, text);
 }
 
 void ProjectileWindow::listboxmethod() {

@@ -67,6 +67,8 @@ class ProjectileWindow : public kit::Window {
     void setReadoutEnabled(bool enabled);
     void setReadout(const QString& y, const QString& x, const QString& t);
     void setReadoutColor(const QColor& c);
+    // Writes a result label.
+    void putResult(const QString& label, const QString& text);
     void rowsCommand(const char* field, const char* list, bool dragList);
 
     projectile::History history_;
