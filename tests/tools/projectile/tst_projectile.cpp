@@ -67,6 +67,7 @@ class TestProjectile : public QObject {
         auto* w = window();
         QCOMPARE(w->windowTitle(), QStringLiteral("Ballistra"));
         QCOMPARE(w->content()->size(), QSize(771, 411));
+        QCOMPARE(w->content()->minimumSize(), QSize(743, 400));
         QCOMPARE(w->history().N, 1);
         QCOMPARE(w->blueblack(), 0);
         QCOMPARE(w->killdistance(), 1);
