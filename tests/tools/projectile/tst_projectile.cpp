@@ -314,6 +314,14 @@ class TestProjectile : public QObject {
         QCOMPARE(drag->rowCount(), 101);
         QCOMPARE(drag->heading(6), QStringLiteral("Kinetic Energy"));
         QCOMPARE(drag->cell(100, 0), QStringLiteral("2.82"));
+        // Striped tables; the drag lists write in #0000DC.
+        QVERIFY(qobject_cast<kit::StripedRows*>(drag->itemDelegate()));
+        QVERIFY(qobject_cast<kit::StripedRows*>(ideal->itemDelegate()));
+        QVERIFY(!qobject_cast<kit::StripedRows*>(
+            kit::find<kit::ListBox>(w, "ListBox4")->itemDelegate()));
+        for (const char* list : {"ListBox3", "ListBox4"})
+            QCOMPARE(kit::find<kit::ListBox>(w, list)->palette().color(QPalette::Text),
+                     QColor(0, 0, 220));
         // Page commands store into slot N without moving it.
         QCOMPARE(w->history().N, 1);
     }
