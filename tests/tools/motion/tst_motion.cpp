@@ -2,6 +2,7 @@
 // their step buttons, the time slider, the drawing options, the read-outs under
 // the mouse, zoom, the data table and Close Window.
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "kit/canvas.h"
 #include "kit/forms.h"
 #include "kit/listbox.h"
+#include "kit/menus.h"
 #include "support/testmain.h"
 #include "tools/motion/motionwindow.h"
 
@@ -66,7 +68,15 @@ void moveOver(QWidget* w, const char* canvas, int x) {
 class TestMotion : public QObject {
     Q_OBJECT
   private slots:
-    void cleanup() { kit::closeAllWindows(); }
+    void initTestCase() {
+        auto* bar = kit::MenuBar::instance();
+        bar->addMenu("FileMenu", "File");
+        bar->addItem("FileMenu", "FileCloseWindow", "Close Window", "Cmd+W");
+    }
+    void cleanup() {
+        kit::setFrontWindowOverride(nullptr);
+        kit::closeAllWindows();
+    }
 
     void opensWithTheForm() {
         tools::MotionWindow* w = window();
@@ -303,6 +313,11 @@ class TestMotion : public QObject {
         tools::MotionWindow* w = window();
         retype(w, "initialvelocity", "12");
         kit::find<QTabWidget>(w, "TabPanel1")->setCurrentIndex(2);
+        QAction* close = kit::MenuBar::instance()->item("FileCloseWindow");
+        close->setEnabled(false);
+        kit::setFrontWindowOverride(w);
+        kit::updateMenuEnabling();
+        QVERIFY(close->isEnabled());
         QVERIFY(w->runMenuHandler(QStringLiteral("FileCloseWindow")));
         QVERIFY(!w->isVisible());
         QCOMPARE(kit::existing("motionanalysis"), w);
