@@ -29,6 +29,28 @@ bool addLine(QList<QLineF>& out, double x1, double y1, double x2, double y2) {
 
 }  // namespace
 
+QString cell(double v) {
+    // Two decimals, rounded half away from zero on the exact binary value, as the
+    // mask "-#.00" writes them. The product with 100 is exact in long double for
+    // every double below 1e15 (53 + 7 bits), so the rounding sees the true value;
+    // beyond that, and for values that are not finite, the general writer.
+    const long double x = std::fabs(static_cast<long double>(v)) * 100.0L;
+    if (!(std::fabs(v) < 1e15))
+        return kit::format(v, kReadoutMask);
+    const long double whole = std::floor(x);
+    const long long r = static_cast<long long>(whole) + (x - whole >= 0.5L ? 1 : 0);
+    QString out;
+    if (std::signbit(v) && r != 0)
+        out += QLatin1Char('-');
+    if (r >= 100)
+        out += QString::number(r / 100);
+    const int cents = static_cast<int>(r % 100);
+    out += QLatin1Char('.');
+    out += QLatin1Char(static_cast<char>('0' + cents / 10));
+    out += QLatin1Char(static_cast<char>('0' + cents % 10));
+    return out;
+}
+
 double position(const Motion& m, double t) {
     return m.xo + m.vi * t + 0.5 * m.a * t * t;
 }
@@ -97,16 +119,19 @@ QStringList row(const Motion& m, float tf) {
     const double t = tf;
     const float x = static_cast<float>((m.vi * t + (0.5 * m.a) * t * t) + m.xo);
     const float v = static_cast<float>(m.vi + m.a * t);
-    return {kit::format(tf, kReadoutMask), kit::format(x, kReadoutMask),
-            kit::format(v, kReadoutMask), kit::format(m.a, kReadoutMask)};
+    return {cell(tf), cell(x), cell(v), cell(m.a)};
 }
 
 QList<QStringList> rows(const Motion& m, float w) {
     const int n = rowCount(m, w);
     QList<QStringList> out;
     out.reserve(n);
-    for (int i = 0; i < n; ++i)
-        out.append(row(m, static_cast<float>(i * static_cast<double>(w))));
+    const QString a = cell(m.a);
+    for (int i = 0; i < n; ++i) {
+        QStringList r = row(m, static_cast<float>(i * static_cast<double>(w)));
+        r[3] = a;
+        out.append(std::move(r));
+    }
     return out;
 }
 

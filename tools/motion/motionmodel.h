@@ -38,6 +38,8 @@ QString zoomText(float factor);
 // kMaxRows of them, and none when the count is not finite.
 constexpr int kMaxRows = 10001;
 float increment(const QString& widthText);
+// A cell's text: the value under the mask "-#.00".
+QString cell(double v);
 int rowCount(const Motion& m, float w);
 QStringList row(const Motion& m, float t);
 QList<QStringList> rows(const Motion& m, float w);

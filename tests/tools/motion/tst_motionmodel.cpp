@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "kit/numbers.h"
 #include "tools/motion/motionmodel.h"
 
 using motion::Motion;
@@ -164,6 +165,27 @@ class TestMotionModel : public QObject {
         QCOMPARE(rows.size(), count);
         if (checkedRow >= 0)
             QCOMPARE(rows.at(checkedRow), cells);
+    }
+
+    // The table's fast cell writer agrees with the general mask writer.
+    void cellsMatchTheMask() {
+        const QString mask = QStringLiteral("-#.00");
+        QList<double> values{0.0,      -0.0,      0.125,      -0.125,       0.375, 2.675,
+                             1.005,    0.995,     -0.8,       30,           -4,    99.995,
+                             1e15,     -1e15,     1e14 + 0.5, 5e-3,         -5e-3, 0.0049,
+                             INFINITY, -INFINITY, NAN,        123456789.125};
+        quint64 seed = 88172645463325252ull;
+        for (int i = 0; i < 20000; ++i) {
+            seed ^= seed << 13;
+            seed ^= seed >> 7;
+            seed ^= seed << 17;
+            const double unit = double(seed >> 11) / double(1ull << 53);
+            const double scale = std::pow(10.0, int(seed % 13) - 4);
+            const double v = (unit - 0.5) * scale;
+            values << v << double(float(v)) << std::round(v * 1000) / 1000;
+        }
+        for (double v : values)
+            QCOMPARE(motion::cell(v), kit::format(v, mask));
     }
 
     void customRow() {
