@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QEnterEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -118,6 +119,11 @@ class TestFreeBody : public QObject {
                  QStringLiteral("dualmassdowndowngraphic1111"));
         for (int t = 1; t <= 8; ++t)
             QCOMPARE(barColour(w, t), QColor(240, 240, 240));
+        // The fields' edit menu.
+        QStringList rows;
+        for (QAction* a : kit::find<QMenu>(w, "ContextualMenu1")->actions())
+            rows << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(rows, (QStringList{"Cut", "Copy", "Paste", "-", "Clear Field"}));
         // Analyze before any type changes nothing.
         kit::press(w, "PushButton1");
         QCOMPARE(kit::text(w, "mass1display"), QStringLiteral("Mass 1:"));
@@ -169,6 +175,11 @@ class TestFreeBody : public QObject {
             QCOMPARE(barColour(w, t), t == type ? QColor(70, 70, 70) : QColor(240, 240, 240));
         QCOMPARE(calculated(w), QStringList(5, QString()));
         QCOMPARE(kit::text(w, "mass1display"), QStringLiteral("kept"));
+        // Pressing the chosen icon again empties the values once more.
+        kit::setText(w, "timedisplay", "old");
+        pressIcon(w, type);
+        QCOMPARE(calculated(w), QStringList(5, QString()));
+        QCOMPARE(barColour(w, type), QColor(70, 70, 70));
     }
 
     void hover() {
