@@ -13,11 +13,11 @@ using namespace fbd;
 namespace {
 
 // Conditions as "field=text" pairs; the rest as the form builds them.
-Texts fields(const QString& spec) {
+Texts fields(const QString& conditions) {
     Texts t;
     t[InitialVelocity] = QStringLiteral("0");
     t[KineticFriction] = QStringLiteral("0");
-    for (const QString& pair : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& pair : conditions.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString name = pair.section(QLatin1Char('='), 0, 0);
         const QString value = pair.section(QLatin1Char('='), 1);
         for (int f = 0; f < FieldCount; ++f)
