@@ -161,9 +161,65 @@ def spectrum():
     return svg(838, 544, "\n".join(b))
 
 
+def block(x, y, w, h, fill, label, ink="#202020"):
+    """A body: a shaded block with its letter in the middle."""
+    b = [f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{fill}" stroke="{ink}" '
+         f'stroke-width="2"/>']
+    b.append(centred(label, x + w / 2, y + h / 2 - 9, 18, ink, 2.4))
+    return "\n".join(b)
+
+
+def arrows(x0, x1, y, colour):
+    """Heat flow from x0 to x1: three short arrows."""
+    b = []
+    for dy in (-22, 0, 22):
+        b.append(f'<line x1="{x0}" y1="{y + dy}" x2="{x1}" y2="{y + dy}" stroke="{colour}" '
+                 f'stroke-width="3"/>')
+        tip = x1 + (-8 if x1 > x0 else 8)
+        b.append(f'<polygon points="{x1},{y + dy} {tip},{y + dy - 6} {tip},{y + dy + 6}" '
+                 f'fill="{colour}"/>')
+    return "\n".join(b)
+
+
+def systembath():
+    ink = "#202020"
+    b = ['<rect x="6" y="6" width="390" height="229" rx="14" fill="#BFD9F2" stroke="#4A78A8" '
+         'stroke-width="3"/>']
+    # Wavy water lines of the bath.
+    for y in (30, 205):
+        pts = " ".join(f"{x},{y + (4 if (x // 20) % 2 else -4)}" for x in range(20, 385, 10))
+        b.append(f'<polyline points="{pts}" fill="none" stroke="#7FA8D0" stroke-width="2"/>')
+    b.append(block(150, 70, 100, 100, "#F2B27A", "A"))
+    b.append(text("HEAT BATH B", 292, 214, 9, ink, 1.4))
+    # The contact: the block's walls.
+    b.append('<rect x="146" y="66" width="108" height="108" fill="none" stroke="#808080" '
+             'stroke-width="2" stroke-dasharray="6,4"/>')
+    return svg(402, 241, "\n".join(b))
+
+
+def twosystems(mask=False):
+    ink = "#000000" if mask else "#202020"
+    fa = "#000000" if mask else "#F2B27A"
+    fb = "#000000" if mask else "#9CC7EE"
+    b = []
+    if mask:
+        b.append('<rect x="0" y="0" width="402" height="241" fill="#FFFFFF"/>')
+    b.append(block(50, 55, 140, 130, fa, "A", ink))
+    b.append(block(212, 55, 140, 130, fb, "B", ink))
+    # The contact between them.
+    b.append(f'<rect x="190" y="55" width="22" height="130" fill="{"#000000" if mask else "#C8C8C8"}" '
+             f'stroke="{ink}" stroke-width="2"/>')
+    if not mask:
+        b.append(text("CONTACT", 201 - text_width("CONTACT", 8) / 2, 196, 8, ink, 1.2))
+    return svg(402, 241, "\n".join(b))
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     (OUT / "spectrumimage.svg").write_text(spectrum())
+    (OUT / "systembath.svg").write_text(systembath())
+    (OUT / "twosystems.svg").write_text(twosystems())
+    (OUT / "twosystemsmask.svg").write_text(twosystems(mask=True))
 
 
 if __name__ == "__main__":
