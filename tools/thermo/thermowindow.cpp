@@ -556,7 +556,11 @@ void ThermoWindow::makePictures() {
 }
 
 void ThermoWindow::start() {
+    // The run starts afresh, but the label written first still gives the time
+    // the previous run had reached.
+    const float previous = run_.time;
     run_ = thermo::Run{};
+    run_.time = previous;
     prepcase2();
     run_.heattomelt = run_.heattomelt2 = run_.heattovapor = run_.heattovapor2 = 0;
     phase_.heattomelt = phase_.heattovapor = 0;
