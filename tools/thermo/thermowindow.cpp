@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -298,12 +299,29 @@ void ThermoWindow::buildForm() {
 }
 
 kit::Timer* ThermoWindow::timer(const char* name) const {
-    return findChild<kit::Timer*>(QString::fromLatin1(name));
+    return findChild<kit::Timer*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+template <class T>
+T* ThermoWindow::control(const char* name) const {
+    QObject*& found = controls_[name];
+    if (!found)
+        found = kit::find<T>(this, QString::fromLatin1(name));
+    return static_cast<T*>(found);
+}
+
+float ThermoWindow::number(const char* field) const {
+    return static_cast<float>(kit::val(control<QLineEdit>(field)->text()));
+}
+
+void ThermoWindow::show(const char* label, const QString& text) const {
+    control<QLabel>(label)->setText(text);
 }
 
 void ThermoWindow::bindHandlers() {
     // Canvases draw from the window's state.
     auto* graph = kit::find<kit::Canvas>(this, "Canvas2");
+    graph->setAttribute(Qt::WA_OpaquePaintEvent);
     graph->paint = [this](QPainter& g) { paintGraph(g); };
     for (const char* name : {"Canvas3", "canvas10"})
         kit::find<kit::Canvas>(this, name)->paint = [this](QPainter& g) { drawgrid(g); };
@@ -481,7 +499,7 @@ void ThermoWindow::stepGraph(int by) {
 }
 
 void ThermoWindow::drawgrid(QPainter& g) const {
-    const auto* canvas = kit::find<QWidget>(this, "Canvas2");
+    const auto* canvas = control<QWidget>("Canvas2");
     const int w = canvas->width();
     const int h = canvas->height();
     g.fillRect(1, 1, w - 1, h - 1, Qt::white);
@@ -502,35 +520,43 @@ void ThermoWindow::drawgrid(QPainter& g) const {
 }
 
 void ThermoWindow::paintGraph(QPainter& g) const {
-    drawgrid(g);
-    if (phaseShown_) {
-        if (!phasepic_.isNull())
-            g.drawImage(0, 0, phasepic_);
-        return;
-    }
-    const int row = kit::find<QComboBox>(this, "PopupMenu6")->currentIndex();
-    const QImage* picture = row == 0 ? &temptime_ : row == 1 ? &entropytime_ : nullptr;
-    if (picture && !picture->isNull())
+    const int row = control<QComboBox>("PopupMenu6")->currentIndex();
+    const QImage* picture = phaseShown_ ? &phasepic_
+                            : row == 0  ? &temptime_
+                            : row == 1  ? &entropytime_
+                                        : nullptr;
+    if (picture && picture->isNull())
+        picture = nullptr;
+    // The picture is opaque: the grid shows only below it, so it is drawn there
+    // alone when a picture covers the rest.
+    if (picture) {
+        g.save();
+        g.setClipRect(0, kPicture, 1000, 1000);
+        drawgrid(g);
+        g.restore();
         g.drawImage(0, 0, *picture);
+    } else {
+        drawgrid(g);
+    }
 }
 
 thermo::Inputs ThermoWindow::inputs() const {
     thermo::Inputs in;
-    in.ta0 = num(this, "systemtemp");
-    in.tb0 = num(this, "bathtemp");
-    in.ma = num(this, "systemvolume");
-    in.mb = num(this, "bathvolume");
-    in.ra = num(this, "resistance1");
-    in.rb = num(this, "resistance2");
-    in.ca = {num(this, "capacitanceA1"), num(this, "capacitanceA2"), num(this, "capacitanceA3")};
-    in.cb = {num(this, "capacitanceB1"), num(this, "capacitanceB2"), num(this, "capacitanceB3")};
-    in.meltA = num(this, "meltspecificA");
-    in.meltB = num(this, "meltspecificB");
-    in.vapA = num(this, "solidspecificA");
-    in.vapB = num(this, "solidspecificB");
-    in.kind = kit::find<QComboBox>(this, "PopupMenu5")->currentIndex();
-    in.variableA = kit::find<QCheckBox>(this, "varcheck1")->isChecked();
-    in.variableB = kit::find<QCheckBox>(this, "varcheck2")->isChecked();
+    in.ta0 = number("systemtemp");
+    in.tb0 = number("bathtemp");
+    in.ma = number("systemvolume");
+    in.mb = number("bathvolume");
+    in.ra = number("resistance1");
+    in.rb = number("resistance2");
+    in.ca = {number("capacitanceA1"), number("capacitanceA2"), number("capacitanceA3")};
+    in.cb = {number("capacitanceB1"), number("capacitanceB2"), number("capacitanceB3")};
+    in.meltA = number("meltspecificA");
+    in.meltB = number("meltspecificB");
+    in.vapA = number("solidspecificA");
+    in.vapB = number("solidspecificB");
+    in.kind = control<QComboBox>("PopupMenu5")->currentIndex();
+    in.variableA = control<QCheckBox>("varcheck1")->isChecked();
+    in.variableB = control<QCheckBox>("varcheck2")->isChecked();
     return in;
 }
 
@@ -634,16 +660,13 @@ void ThermoWindow::tick() {
     const thermo::Inputs in = inputs();
     const thermo::Tick t = thermo::step(run_, in, settings_);
 
-    kit::setText(this, "finaltemp",
-                 QStringLiteral("Tf = ") + kit::strSingle(t.tf) + QStringLiteral(" K"));
-    kit::setText(this, "timeentropy",
-                 QStringLiteral("T = ") + kit::strSingle(run_.time) + QStringLiteral(" s"));
-    kit::setText(this, "StaticText26",
-                 QStringLiteral("Ta = ") + kit::strSingle(run_.temp1) + QStringLiteral(" K"));
-    kit::setText(this, "StaticText27",
-                 QStringLiteral("Tb = ") + kit::strSingle(run_.temp2) + QStringLiteral(" K"));
-    kit::setText(this, "StaticText28",
-                 QStringLiteral("T = ") + kit::strSingle(run_.time) + QStringLiteral(" s"));
+    show("finaltemp", QStringLiteral("Tf = ") + kit::strSingle(t.tf) + QStringLiteral(" K"));
+    show("timeentropy", QStringLiteral("T = ") + kit::strSingle(run_.time) + QStringLiteral(" s"));
+    show("StaticText26",
+         QStringLiteral("Ta = ") + kit::strSingle(run_.temp1) + QStringLiteral(" K"));
+    show("StaticText27",
+         QStringLiteral("Tb = ") + kit::strSingle(run_.temp2) + QStringLiteral(" K"));
+    show("StaticText28", QStringLiteral("T = ") + kit::strSingle(run_.time) + QStringLiteral(" s"));
 
     {
         QPainter p(&temptime_);
@@ -654,10 +677,8 @@ void ThermoWindow::tick() {
                 p.drawEllipse(t.temp[i]->x, t.temp[i]->y, 2, 2);
             }
     }
-    kit::setText(this, "entropydisplay1",
-                 QStringLiteral("S = ") + kit::strSingle(t.sa) + QStringLiteral(" J/K"));
-    kit::setText(this, "entropydisplay2",
-                 QStringLiteral("S = ") + kit::strSingle(t.sb) + QStringLiteral(" J/K"));
+    show("entropydisplay1", QStringLiteral("S = ") + kit::strSingle(t.sa) + QStringLiteral(" J/K"));
+    show("entropydisplay2", QStringLiteral("S = ") + kit::strSingle(t.sb) + QStringLiteral(" J/K"));
     {
         QPainter p(&entropytime_);
         p.setPen(QColor(235, 0, 0));
@@ -669,7 +690,17 @@ void ThermoWindow::tick() {
     table_->addRow({run_.time, run_.temp1, run_.temp2, t.sa, t.sb});
     if (t.ended)
         timer("Timer1")->setMode(0);
-    kit::find<QWidget>(this, "Canvas2")->update();
+    // Only the new points of the graph shown need drawing again.
+    auto* canvas = control<QWidget>("Canvas2");
+    const int row = control<QComboBox>("PopupMenu6")->currentIndex();
+    if (phaseShown_ || (row != 0 && row != 1)) {
+        phaseShown_ = false;
+        canvas->update();
+    } else {
+        for (const auto& pt : row == 0 ? t.temp : t.entropy)
+            if (pt)
+                canvas->update(pt->x - 1, pt->y - 1, 5, 5);
+    }
 }
 
 void ThermoWindow::phaseTick() {

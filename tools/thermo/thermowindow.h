@@ -72,6 +72,12 @@ class ThermoWindow : public kit::Window {
     void prepcase2();
     void makePictures();
     kit::Timer* timer(const char* name) const;
+    // A control of the form by name, looked up once: a tick reads and writes some
+    // thirty of them.
+    template <class T>
+    T* control(const char* name) const;
+    float number(const char* field) const;
+    void show(const char* label, const QString& text) const;
 
     thermo::Settings settings_;
     thermo::Run run_;
@@ -82,6 +88,7 @@ class ThermoWindow : public kit::Window {
     int popupincrement2_ = 0;
     bool nochange_ = false;
     bool phaseShown_ = false;
+    mutable QHash<const char*, QObject*> controls_;
 };
 
 // The contact-area dialog: a second field for the same area.

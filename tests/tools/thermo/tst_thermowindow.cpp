@@ -282,6 +282,29 @@ class TestThermoWindow : public QObject {
         QVERIFY(w->table()->cell(ticks - 1, 3).toDouble() < 0);
     }
 
+    // The canvas shows the picture of the selected kind over the grid's last rows.
+    void canvasShowsTheSelectedGraph() {
+        tools::ThermoWindow* w = window();
+        auto* canvas = kit::find<QWidget>(w, "Canvas2");
+        QImage bare = canvas->grab().toImage();
+        QCOMPARE(bare.pixelColor(30, 100), QColor(212, 233, 255));  // grid before any run
+        kit::press(w, "PushButton1");
+        for (int i = 0; i < 200; ++i)
+            timer(w, "Timer1")->fire();
+        QImage shot = canvas->grab().toImage();
+        QCOMPARE(shot.pixelColor(30, 100), QColor(238, 243, 254));   // the picture's grid
+        QCOMPARE(shot.pixelColor(100, 416), QColor(100, 100, 100));  // the canvas frame
+        QCOMPARE(shot.pixelColor(0, 0), QColor(100, 100, 100));
+        kit::press(w, "BevelButton3");
+        shot = canvas->grab().toImage();
+        QCOMPARE(shot.pixelColor(0, 0), QColor(238, 243, 254));  // the entropy graph's frame
+        bool red = false;
+        for (int x = 0; x < 30 && !red; ++x)
+            for (int y = 180; y < 240 && !red; ++y)
+                red = shot.pixelColor(x, y) == QColor(235, 0, 0);
+        QVERIFY(red);
+    }
+
     void nonFiniteRunStops() {
         tools::ThermoWindow* w = window();
         kit::setText(w, "systemvolume", "");  // zero mass: an infinite step factor
