@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "bench/measure.h"
@@ -36,7 +37,8 @@ thermo::Inputs defaults() {
     return in;
 }
 
-double median(std::vector<double> v) {
+template <class T>
+double median(std::vector<T> v) {
     if (v.empty())
         return 0;
     std::sort(v.begin(), v.end());
@@ -106,7 +108,7 @@ int main(int argc, char** argv) {
             timer.restart();
             slider->setValue(v);
             QCoreApplication::processEvents();
-            steps.push_back(double(timer.nsecsElapsed()) / 1e3);
+            steps.push_back(float(timer.nsecsElapsed()) / 1e3f);
         }
         std::printf("spectrum slider step: median %.1f us, max %.1f us\n", median(steps),
                     *std::max_element(steps.begin(), steps.end()));
@@ -121,19 +123,23 @@ int main(int argc, char** argv) {
     kit::press(w, QStringLiteral("PushButton1"));
     auto* t1 = w->findChild<kit::Timer*>(QStringLiteral("Timer1"));
     t1->setMode(0);  // ticks are driven here, one by one
-    const long before = bench::peakKb();
-    std::vector<double> times, steps;
+    std::vector<float> times, steps;
     times.reserve(static_cast<size_t>(windowTicks));
     steps.reserve(static_cast<size_t>(windowTicks));
+    std::fill_n(std::back_inserter(times), windowTicks, 0.0f);
+    std::fill_n(std::back_inserter(steps), windowTicks, 0.0f);
+    times.clear();
+    steps.clear();
+    const long before = bench::peakKb();
     double worst = 0;
     for (long i = 0; i < windowTicks; ++i) {
         timer.restart();
         t1->fire();
-        steps.push_back(double(timer.nsecsElapsed()) / 1e3);
+        steps.push_back(float(timer.nsecsElapsed()) / 1e3f);
         QCoreApplication::processEvents();
-        const double us = double(timer.nsecsElapsed()) / 1e3;
+        const float us = float(timer.nsecsElapsed()) / 1e3f;
         times.push_back(us);
-        worst = std::max(worst, us);
+        worst = std::max(worst, double(us));
     }
     std::printf(
         "window: %ld ticks, median %.1f us a whole tick (%.1f us before the repaint), "

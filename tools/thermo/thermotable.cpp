@@ -72,8 +72,7 @@ void Table::addTextRow(const QStringList& cells) {
 
 void Table::deleteAllRows() {
     beginResetModel();
-    rows_.clear();
-    rows_.shrink_to_fit();
+    std::deque<Row>().swap(rows_);
     texts_.clear();
     endResetModel();
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <deque>
 #include <vector>
 
 namespace thermo {
@@ -36,7 +37,8 @@ class Table : public QAbstractTableModel {
 
   private:
     QStringList headings_;
-    std::vector<Row> rows_;
+    // In blocks: a long run grows without copying what it holds.
+    std::deque<Row> rows_;
     std::vector<QStringList> texts_;
 };
 

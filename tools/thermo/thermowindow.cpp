@@ -403,6 +403,10 @@ void ThermoWindow::bindHandlers() {
     phase_.solidmass = 5000;
 
     kit::onAction(this, "PushButton1", [this] { start(); });
+    // Start is the default button: Return in any field presses it.
+    for (QLineEdit* field : content()->findChildren<QLineEdit*>())
+        connect(field, &QLineEdit::returnPressed, this,
+                [this] { kit::press(this, QStringLiteral("PushButton1")); });
     kit::onAction(this, "PushButton2", [this] { stop(); });
 }
 

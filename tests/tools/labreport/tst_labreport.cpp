@@ -193,7 +193,7 @@ class TestLabReport : public QObject {
         kit::setText(w, "dp2", "7");
         QCOMPARE(f(w, "difference2"), QString("4"));
         QVERIFY(kelvaratest::messages().isEmpty());
-        kit::press(w, "PushButton1");
+        QTest::keyClick(field(w, "dp2"), Qt::Key_Return);  // Return calculates
         QCOMPARE(f(w, "difference2"), QString("-3"));
     }
 

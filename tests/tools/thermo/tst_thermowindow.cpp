@@ -213,7 +213,7 @@ class TestThermoWindow : public QObject {
 
     void startDrawsTheBackgrounds() {
         tools::ThermoWindow* w = window();
-        kit::press(w, "PushButton1");
+        QTest::keyClick(kit::find<QLineEdit>(w, "systemtemp"), Qt::Key_Return);
         QCOMPARE(timer(w, "Timer1")->mode(), 2);
         QCOMPARE(w->run().temp1, 400.0f);
         QCOMPARE(w->run().temp2, 50.0f);
