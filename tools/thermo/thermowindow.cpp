@@ -314,7 +314,7 @@ float ThermoWindow::number(const char* field) const {
     return static_cast<float>(kit::val(control<QLineEdit>(field)->text()));
 }
 
-void ThermoWindow::show(const char* label, const QString& text) const {
+void ThermoWindow::writeLabel(const char* label, const QString& text) const {
     control<QLabel>(label)->setText(text);
 }
 
@@ -664,13 +664,15 @@ void ThermoWindow::tick() {
     const thermo::Inputs in = inputs();
     const thermo::Tick t = thermo::step(run_, in, settings_);
 
-    show("finaltemp", QStringLiteral("Tf = ") + kit::strSingle(t.tf) + QStringLiteral(" K"));
-    show("timeentropy", QStringLiteral("T = ") + kit::strSingle(run_.time) + QStringLiteral(" s"));
-    show("StaticText26",
-         QStringLiteral("Ta = ") + kit::strSingle(run_.temp1) + QStringLiteral(" K"));
-    show("StaticText27",
-         QStringLiteral("Tb = ") + kit::strSingle(run_.temp2) + QStringLiteral(" K"));
-    show("StaticText28", QStringLiteral("T = ") + kit::strSingle(run_.time) + QStringLiteral(" s"));
+    writeLabel("finaltemp", QStringLiteral("Tf = ") + kit::strSingle(t.tf) + QStringLiteral(" K"));
+    writeLabel("timeentropy",
+               QStringLiteral("T = ") + kit::strSingle(run_.time) + QStringLiteral(" s"));
+    writeLabel("StaticText26",
+               QStringLiteral("Ta = ") + kit::strSingle(run_.temp1) + QStringLiteral(" K"));
+    writeLabel("StaticText27",
+               QStringLiteral("Tb = ") + kit::strSingle(run_.temp2) + QStringLiteral(" K"));
+    writeLabel("StaticText28",
+               QStringLiteral("T = ") + kit::strSingle(run_.time) + QStringLiteral(" s"));
 
     {
         QPainter p(&temptime_);
@@ -681,8 +683,10 @@ void ThermoWindow::tick() {
                 p.drawEllipse(t.temp[i]->x, t.temp[i]->y, 2, 2);
             }
     }
-    show("entropydisplay1", QStringLiteral("S = ") + kit::strSingle(t.sa) + QStringLiteral(" J/K"));
-    show("entropydisplay2", QStringLiteral("S = ") + kit::strSingle(t.sb) + QStringLiteral(" J/K"));
+    writeLabel("entropydisplay1",
+               QStringLiteral("S = ") + kit::strSingle(t.sa) + QStringLiteral(" J/K"));
+    writeLabel("entropydisplay2",
+               QStringLiteral("S = ") + kit::strSingle(t.sb) + QStringLiteral(" J/K"));
     {
         QPainter p(&entropytime_);
         p.setPen(QColor(235, 0, 0));

@@ -77,7 +77,7 @@ class ThermoWindow : public kit::Window {
     template <class T>
     T* control(const char* name) const;
     float number(const char* field) const;
-    void show(const char* label, const QString& text) const;
+    void writeLabel(const char* label, const QString& text) const;
 
     thermo::Settings settings_;
     thermo::Run run_;
