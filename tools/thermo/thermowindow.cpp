@@ -199,7 +199,7 @@ void ThermoWindow::buildForm() {
             add(kit::field(r.field, r.fx, r.fy, 80, 18, r.text).size(10).in(group));
             kit::Ctl unit =
                 kit::label(r.unit, r.ux, r.uy, r.uw, r.uh, QString::fromUtf8(r.unitText))
-                    .size(r.navy ? 10 : 11)
+                    .size(11)
                     .in(group);
             if (r.navy)
                 unit.color(kNavy);

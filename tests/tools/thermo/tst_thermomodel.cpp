@@ -257,7 +257,7 @@ class TestThermoModel : public QObject {
         const Estimate e = prepcase(in, 0.1f, 0, 0, 0, 0);
         QCOMPARE(e.closedForm, 50.0f);
         QVERIFY(e.converged);
-        QVERIFY(std::abs(e.steps - 830) <= 5);
+        QCOMPARE(e.steps, 832L);  // "about 830"
         QVERIFY(e.stepped > 50 && e.stepped - 50 <= 0.01f);
         // Colder than the bath: it ends just below.
         in.ta0 = 20;
@@ -271,7 +271,7 @@ class TestThermoModel : public QObject {
         const Estimate e = prepcase(in, 0.1f, 0, 0, 0, 0);
         QCOMPARE(e.closedForm, static_cast<float>(1300.0 / 12));
         QVERIFY(e.converged);
-        QVERIFY(std::abs(e.steps - 700) <= 10);
+        QCOMPARE(e.steps, 694L);  // "about 700"
         QVERIFY(std::abs(e.stepped - 107.73f) < 0.01f);
     }
 
