@@ -1,0 +1,80 @@
+#include "tools/thermo/thermotable.h"
+
+#include "kit/numbers.h"
+
+namespace thermo {
+
+Table::Table(QObject* parent) : QAbstractTableModel(parent) {
+    for (int c = 0; c < kColumns; ++c)
+        headings_ << QString();
+}
+
+int Table::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size() + texts_.size());
+}
+
+int Table::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumns;
+}
+
+QString Table::cell(int row, int column) const {
+    if (row < 0 || column < 0 || column >= kColumns)
+        return {};
+    const auto r = static_cast<size_t>(row);
+    if (r < rows_.size())
+        return kit::strSingle(rows_[r][static_cast<size_t>(column)]);
+    const size_t t = r - rows_.size();
+    if (t < texts_.size())
+        return texts_[t].value(column);
+    return {};
+}
+
+QVariant Table::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    return cell(index.row(), index.column());
+}
+
+QVariant Table::headerData(int section, Qt::Orientation o, int role) const {
+    if (o != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    return headings_.value(section);
+}
+
+void Table::setHeadings(const QStringList& headings) {
+    QStringList h = headings.mid(0, kColumns);
+    while (h.size() < kColumns)
+        h << QString();
+    if (h == headings_)
+        return;
+    headings_ = h;
+    emit headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
+}
+
+QString Table::heading(int column) const {
+    return headings_.value(column);
+}
+
+void Table::addRow(const Row& row) {
+    // Number rows stay ahead of text rows.
+    const int at = static_cast<int>(rows_.size());
+    beginInsertRows({}, at, at);
+    rows_.push_back(row);
+    endInsertRows();
+}
+
+void Table::addTextRow(const QStringList& cells) {
+    const int at = rowCount();
+    beginInsertRows({}, at, at);
+    texts_.push_back(cells);
+    endInsertRows();
+}
+
+void Table::deleteAllRows() {
+    beginResetModel();
+    std::deque<Row>().swap(rows_);
+    texts_.clear();
+    endResetModel();
+}
+
+}  // namespace thermo
