@@ -2,6 +2,7 @@
 // Helpers for the tests of the set windows' field lists: the windows, every text
 // field a window holds, and filling fields without running their handlers.
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMap>
 #include <QSignalBlocker>
@@ -57,6 +58,14 @@ inline void fill(QObject* w, const QString& name, const QString& text) {
 inline void fillAll(QObject* w) {
     for (const QString& n : textFieldNames(w))
         fill(w, n, QStringLiteral("x") + n);
+}
+
+// A user's choice of a pop-up row: the index changes (if it does) and the choice
+// is reported, as a click on the row does.
+inline void choose(QObject* w, const QString& popup, int row) {
+    auto* menu = kit::find<QComboBox>(w, popup);
+    menu->setCurrentIndex(row);
+    emit menu->activated(row);
 }
 
 inline QMap<QString, QString> snapshot(QObject* w) {
