@@ -199,6 +199,23 @@ class TestEditMethods : public QObject {
         QVERIFY(kelvaratest::messages().isEmpty());
     }
 
+    void pageCodeInFbdtype() {
+        // Set One writes the code of each formula page it turns to; the update
+        // notice leaves the last one.
+        sets::SetWindow* w = setWindow("mainwindow1");
+        QCOMPARE(kit::text(w, "fbdtype"), QStringLiteral("1"));
+        const int codes[] = {1, 1, 3, 4, 5, 6, 7, 8};
+        for (int page : {7, 2, 0, 3, 1, 4, 6, 5}) {
+            w->setPage(page);
+            QCOMPARE(kit::text(w, "fbdtype"), QString::number(codes[page]));
+        }
+        w->setPage(8);
+        QCOMPARE(kit::text(w, "fbdtype"), QStringLiteral("6"));
+        // The other sets keep theirs empty.
+        for (const char* other : {"mainwindow2", "mainwindow3"})
+            QCOMPARE(kit::text(setWindow(other), "fbdtype"), QString());
+    }
+
     void vectorsFieldRunsItsHandler() {
         // Emptying a row's angle converts the row again, with the angle read as 0.
         sets::SetWindow* w = setWindow("mainwindow1");
