@@ -214,8 +214,11 @@ class TestClearAll : public QObject {
             fillAll(w);
             app::clearAllFields();
             const QMap<QString, QString> once = snapshot(w);
+            kelvaratest::clearRecorded();
             app::clearAllFields();
             QCOMPARE(snapshot(w), once);
+            // Emptying an empty field is no change: the converter stays quiet.
+            QVERIFY(messages().isEmpty());
         }
     }
 
