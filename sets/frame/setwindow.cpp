@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "kit/canvas.h"
+#include "kit/fieldedit.h"
 #include "kit/media.h"
 #include "kit/menus.h"
 #include "kit/options.h"
@@ -557,6 +558,22 @@ void SetWindow::chooseMoreRow(const QString& text) {
             return;
         }
     chooseSwitchRow(text);
+}
+
+void SetWindow::cutmethod() {
+    kit::editFirstDisabled(this, table_.editLists.cut, kit::FieldEdit::Cut);
+}
+
+void SetWindow::copymethod() {
+    kit::editFirstDisabled(this, table_.editLists.copy, kit::FieldEdit::Copy);
+}
+
+void SetWindow::pastemethod() {
+    kit::editFirstDisabled(this, table_.editLists.paste, kit::FieldEdit::Paste);
+}
+
+void SetWindow::clearmethod() {
+    kit::editFirstDisabled(this, table_.editLists.clear, kit::FieldEdit::Clear);
 }
 
 void SetWindow::switchTo(const QString& target) {

@@ -17,6 +17,7 @@
 
 #include "kit/forms.h"
 #include "kit/window.h"
+#include "sets/fieldlists.h"
 
 class QMenu;
 
@@ -145,6 +146,9 @@ struct SetTable {
     std::function<void(SetWindow&)> buildPages;
     std::function<void(SetWindow&)> open;
     std::function<void(SetWindow&)> afterPageChange;
+
+    // The fields the window's field edit methods walk (sets/*/fieldlists.cpp).
+    EditLists editLists;
 };
 
 // The sidebar, more-menu rows and pictures every set shares.
@@ -206,6 +210,14 @@ class SetWindow : public kit::Window {
     void toggleSidebar();                       // the sidebar toggle's MouseDown
     void chooseSwitchRow(const QString& text);  // ContextuagotoMenu_Action
     void chooseMoreRow(const QString& text);    // moremenu_Action
+
+    // Field edit methods: each acts on the first disabled field of its list (cut,
+    // copy, paste through the clipboard; clear empties it). Nothing in the program
+    // calls them; the Edit menu acts on the focus widget.
+    void cutmethod();
+    void copymethod();
+    void pastemethod();
+    void clearmethod();
 
     // Hides this window and makes the set window `target` visible.
     void switchTo(const QString& target);

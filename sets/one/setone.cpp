@@ -10,6 +10,7 @@
 #include "app/links.h"
 #include "kit/forms.h"
 #include "kit/options.h"
+#include "sets/fieldlists.h"
 #include "sets/frame/setwindow.h"
 #include "sets/frame/versioncheck.h"
 #include "sets/pages.h"
@@ -82,12 +83,21 @@ void buildNoticePage(SetWindow& w) {
 }
 
 void buildPages(SetWindow& w) {
-    kit::build(w.content(), {
-                                kit::field(QStringLiteral("EditField1"), 813, 551, 80, 22)
-                                    .size(12)
-                                    .hidden()
-                                    .in(QStringLiteral("Canvas3")),
-                            });
+    kit::build(w.content(),
+               {
+                   kit::field(QStringLiteral("EditField1"), 813, 551, 80, 22)
+                       .size(12)
+                       .hidden()
+                       .in(QStringLiteral("Canvas3")),
+                   // Hidden working fields: the code of the formula page shown, and
+                   // the kinematics page's spare.
+                   kit::field(QStringLiteral("fbdtype"), 813, 577, 80, 22, QStringLiteral("1"))
+                       .size(12)
+                       .hidden(),
+                   kit::field(QStringLiteral("EditField2"), 540, 396, 23, 21)
+                       .hidden()
+                       .in(kit::page(QStringLiteral("PagePanel1"), 0)),
+               });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 0, [&w] { buildKinematicsPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 1, [&w] { buildVectorsPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 2, [&w] { buildProjectilesPage(&w); });
@@ -104,6 +114,20 @@ void buildPages(SetWindow& w) {
 void resetVectorEntry(SetWindow& w) {
     if (kit::created(&w, QStringLiteral("vectorpop")))
         kit::find<QComboBox>(&w, QStringLiteral("vectorpop"))->setCurrentIndex(0);
+}
+
+// Each turn to a formula page writes that page's code into `fbdtype` (Vectors shares
+// Kinematics' code); the update notice leaves it.
+void writePageCode(SetWindow& w) {
+    static const int codes[kNoticePage] = {1, 1, 3, 4, 5, 6, 7, 8};
+    const int page = w.page();
+    if (page >= 0 && page < kNoticePage)
+        kit::setText(&w, QStringLiteral("fbdtype"), QString::number(codes[page]));
+}
+
+void afterPageChange(SetWindow& w) {
+    writePageCode(w);
+    resetVectorEntry(w);
 }
 
 void startVersionCheck(SetWindow& w) {
@@ -197,7 +221,8 @@ SetTable setOneTable() {
 
     t.buildPages = buildPages;
     t.open = open;
-    t.afterPageChange = resetVectorEntry;
+    t.afterPageChange = afterPageChange;
+    t.editLists = fieldLists().edit;
     return t;
 }
 

@@ -6,6 +6,7 @@
 
 #include "kit/canvas.h"
 #include "kit/forms.h"
+#include "sets/fieldlists.h"
 #include "sets/frame/setwindow.h"
 #include "sets/pages.h"
 #include "sets/three/extras.h"
@@ -14,6 +15,9 @@ namespace sets::three {
 namespace {
 
 void buildPages(SetWindow& w) {
+    // A hidden working field on no page.
+    kit::build(w.content(),
+               {kit::field(QStringLiteral("fbdtype"), 813, 577, 80, 22).size(12).hidden()});
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 0, [&w] { buildElectricPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 1, [&w] { buildRelativityPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 2, [&w] { buildMagnetismPage(&w); });
@@ -138,6 +142,7 @@ SetTable setThreeTable() {
 
     t.buildPages = buildPages;
     t.open = open;
+    t.editLists = fieldLists().edit;
     t.afterPageChange = afterPageChange;
     return t;
 }

@@ -6,6 +6,7 @@
 
 #include "kit/canvas.h"
 #include "kit/forms.h"
+#include "sets/fieldlists.h"
 #include "sets/pages.h"
 
 namespace sets::two {
@@ -34,6 +35,14 @@ constexpr TabRow kTabs[8] = {
 };
 
 void buildPages(SetWindow& w) {
+    // Hidden working fields: one on no page, one on the rotation page.
+    kit::build(w.content(),
+               {
+                   kit::field(QStringLiteral("fbdtype"), 813, 577, 80, 22).size(12).hidden(),
+                   kit::field(QStringLiteral("circulurfield"), 540, 422, 23, 21)
+                       .hidden()
+                       .in(kit::page(QStringLiteral("PagePanel1"), kRotationPage)),
+               });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 8, [&w] { buildRotationPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 0, [&w] { buildWavesPage(&w); });
     kit::deferPage(&w, QStringLiteral("PagePanel1"), 1, [&w] { buildSoundPage(&w); });
@@ -119,6 +128,7 @@ SetTable setTwoTable() {
 
     t.buildPages = buildPages;
     t.open = open;
+    t.editLists = fieldLists().edit;
     return t;
 }
 

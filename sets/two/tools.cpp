@@ -315,7 +315,7 @@ double p3(double a, double b, double c) {
 void bindDeterminants(const Handlers& h) {
     QComboBox* menu = h.menu("PopupMenu2");
     menu->addItems({"Select one:", "Solve for two unknowns", "Solve for three unknowns"});
-    kit::onChange(h.window(), QStringLiteral("PopupMenu2"), [h] {
+    const auto modeChanged = [h] {
         h.setText("determine", QString::number(h.menu("PopupMenu2")->currentIndex()));
         const QString mode = h.text("determine");
         const char* const third[] = {"a3", "bb3", "c1", "c2", "c3", "x3", "c"};
@@ -328,6 +328,13 @@ void bindDeterminants(const Handlers& h) {
             for (const char* name : third)
                 kit::find<QWidget>(h.window(), QString::fromLatin1(name))->setEnabled(true);
         }
+    };
+    kit::onChange(h.window(), QStringLiteral("PopupMenu2"), modeChanged);
+    // Picking the row already shown does not change the index; run the handler then
+    // too, so a mode emptied by the clear-all command is set again.
+    QObject::connect(menu, &QComboBox::activated, menu, [h, modeChanged](int row) {
+        if (h.text("determine") != QString::number(row))
+            modeChanged();
     });
     h.action("PushButton104", [h] {
         const double a1 = h.in("a1"), bb1 = h.in("bb1"), c1 = h.in("c1"), x1 = h.in("x1");

@@ -419,20 +419,28 @@ class TestCommands : public QObject {
     }
 
     void clearAllFields() {
+        const QStringList names{"mainwindow1", "mainwindow2", "mainwindow3"};
+        QList<app::FieldClearer> saved;
         QStringList cleared;
-        for (const char* n : {"mainwindow1", "mainwindow2", "mainwindow3"})
+        for (const QString& n : names) {
+            saved << app::fieldClearer(n);
             app::setFieldClearer(n, [&cleared](kit::Window* w) { cleared << w->objectName(); });
+        }
         kit::existing("mainwindow2")->hide();
         kit::existing("mainwindow3")->show();
         kit::dispatchMenu("FeaturesClearallFields");
-        QCOMPARE(cleared, (QStringList{"mainwindow1", "mainwindow3"}));
-        // A closed main window comes back from its form, visible, and is cleared.
+        // Only the first visible main window.
+        QCOMPARE(cleared, (QStringList{"mainwindow1"}));
+        // A closed main window is not made again: the next visible one is cleared.
         cleared.clear();
-        kit::existing("mainwindow3")->close();
+        kit::existing("mainwindow1")->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         kit::dispatchMenu("FeaturesClearallFields");
-        QCOMPARE(cleared, (QStringList{"mainwindow1", "mainwindow3"}));
-        for (const char* n : {"mainwindow1", "mainwindow2", "mainwindow3"})
-            app::setFieldClearer(n, nullptr);
+        QCOMPARE(cleared, (QStringList{"mainwindow3"}));
+        QVERIFY(!kit::existing("mainwindow1"));
+        QVERIFY(!kit::existing("mainwindow2")->isVisible());
+        for (int i = 0; i < names.size(); ++i)
+            app::setFieldClearer(names[i], saved[i]);
     }
 };
 
