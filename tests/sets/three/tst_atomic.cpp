@@ -12,6 +12,7 @@
 #include "kit/forms.h"
 #include "kit/numbers.h"
 #include "kit/window.h"
+#include "pagecases.h"
 #include "sets/pages.h"
 #include "sets/three/extras.h"
 #include "support/recorder.h"
@@ -20,10 +21,8 @@
 
 namespace {
 
-kit::Precision gPrecision = kit::Precision::Thousandths;
-kit::Precision testPrecision() {
-    return gPrecision;
-}
+using pagecases::gPrecision;
+using pagecases::testPrecision;
 
 const QStringList kFields{
     "aradius1",     "aradius2",      "aradius3",      "decay1",        "decay2",
@@ -33,12 +32,7 @@ const QStringList kFields{
     "interatomic2", "interatomic3",  "interatomic4",
 };
 
-struct Texts {
-    const char* thousandths;
-    const char* hundredths;
-    const char* tenths;
-    const char* none;
-};
+using pagecases::Texts;
 
 }  // namespace
 
@@ -58,40 +52,16 @@ class TestAtomic : public QObject {
         return c;
     }
 
-    // "name=text;name=text"
-    void type(const QString& inputs) {
-        for (const QString& pair : inputs.split(';', Qt::SkipEmptyParts)) {
-            const qsizetype eq = pair.indexOf('=');
-            field(pair.left(eq))->setText(pair.mid(eq + 1));
-        }
-    }
-    QStringList snapshot() {
-        QStringList texts;
-        for (const QString& f : kFields)
-            texts << field(f)->text();
-        return texts;
-    }
+    // "name=text;name=text"; a pop-up menu takes the row number.
+    void type(const QString& inputs) { pagecases::type(w, inputs); }
+    QStringList snapshot() { return pagecases::snapshot(w, kFields); }
     void compareFieldsExcept(const QStringList& before, const QString& except) {
-        const QStringList after = snapshot();
-        for (qsizetype i = 0; i < kFields.size(); ++i)
-            if (kFields[i] != except)
-                QCOMPARE(kFields[i] + "=" + after[i], kFields[i] + "=" + before[i]);
+        pagecases::compareFieldsExcept(w, kFields, before, except);
     }
 
     static void addCase(const char* name, const QString& inputs, const QString& button,
                         const QString& target, const Texts& t) {
-        const struct {
-            const char* tag;
-            kit::Precision precision;
-            const char* expected;
-        } rows[] = {{"thousandths", kit::Precision::Thousandths, t.thousandths},
-                    {"hundredths", kit::Precision::Hundredths, t.hundredths},
-                    {"tenths", kit::Precision::Tenths, t.tenths},
-                    {"none", kit::Precision::None, t.none}};
-        for (const auto& r : rows)
-            QTest::addRow("%s, %s", name, r.tag)
-                << inputs << button << target << static_cast<int>(r.precision)
-                << QString::fromUtf8(r.expected);
+        pagecases::addCase(name, inputs, qPrintable(button), qPrintable(target), t);
     }
 
   private slots:

@@ -13,6 +13,7 @@
 #include "kit/forms.h"
 #include "kit/numbers.h"
 #include "kit/window.h"
+#include "pagecases.h"
 #include "sets/pages.h"
 #include "sets/three/extras.h"
 #include "support/recorder.h"
@@ -21,10 +22,8 @@
 
 namespace {
 
-kit::Precision gPrecision = kit::Precision::Thousandths;
-kit::Precision testPrecision() {
-    return gPrecision;
-}
+using pagecases::gPrecision;
+using pagecases::testPrecision;
 
 const QString kSelect = QStringLiteral("You must select an option.");
 const QString CR = QString(QChar(13));
@@ -35,12 +34,7 @@ const QStringList kFields{
     "field300", "field301", "field302", "power1", "power2", "power3", "power4",
 };
 
-struct Texts {
-    const char* thousandths;
-    const char* hundredths;
-    const char* tenths;
-    const char* none;
-};
+using pagecases::Texts;
 
 }  // namespace
 
@@ -77,33 +71,14 @@ class TestCircuits : public QObject {
                 field(name)->setText(pair.mid(eq + 1));
         }
     }
-    QStringList snapshot() {
-        QStringList texts;
-        for (const QString& f : kFields)
-            texts << field(f)->text();
-        return texts;
-    }
+    QStringList snapshot() { return pagecases::snapshot(w, kFields); }
     void compareFieldsExcept(const QStringList& before, const QString& except) {
-        const QStringList after = snapshot();
-        for (qsizetype i = 0; i < kFields.size(); ++i)
-            if (kFields[i] != except)
-                QCOMPARE(kFields[i] + "=" + after[i], kFields[i] + "=" + before[i]);
+        pagecases::compareFieldsExcept(w, kFields, before, except);
     }
 
     static void addCase(const char* name, const QString& inputs, const QString& button,
                         const QString& target, const Texts& t) {
-        const struct {
-            const char* tag;
-            kit::Precision precision;
-            const char* expected;
-        } rows[] = {{"thousandths", kit::Precision::Thousandths, t.thousandths},
-                    {"hundredths", kit::Precision::Hundredths, t.hundredths},
-                    {"tenths", kit::Precision::Tenths, t.tenths},
-                    {"none", kit::Precision::None, t.none}};
-        for (const auto& r : rows)
-            QTest::addRow("%s, %s", name, r.tag)
-                << inputs << button << target << static_cast<int>(r.precision)
-                << QString::fromUtf8(r.expected);
+        pagecases::addCase(name, inputs, qPrintable(button), qPrintable(target), t);
     }
     // Plain text whatever the rounding choice.
     static void addPlain(const char* name, const QString& inputs, const QString& button,

@@ -13,6 +13,7 @@
 #include "kit/forms.h"
 #include "kit/numbers.h"
 #include "kit/window.h"
+#include "pagecases.h"
 #include "sets/pages.h"
 #include "sets/three/extras.h"
 #include "support/recorder.h"
@@ -21,10 +22,8 @@
 
 namespace {
 
-kit::Precision gPrecision = kit::Precision::Thousandths;
-kit::Precision testPrecision() {
-    return gPrecision;
-}
+using pagecases::gPrecision;
+using pagecases::testPrecision;
 
 const QString kSelect = QStringLiteral("You must select an option from the popup menu");
 const QString kCapacitance = QStringLiteral("You must select how to determine capacitance");
@@ -41,12 +40,7 @@ const QStringList kFields{
     "energize2",     "energize3",    "energize4",    "energize5",
 };
 
-struct Texts {
-    const char* thousandths;
-    const char* hundredths;
-    const char* tenths;
-    const char* none;
-};
+using pagecases::Texts;
 
 }  // namespace
 
@@ -67,44 +61,16 @@ class TestComponents : public QObject {
         return c;
     }
 
-    // "name=text;name=text"; a name "PopupMenuN" chooses that row.
-    void type(const QString& inputs) {
-        for (const QString& pair : inputs.split(';', Qt::SkipEmptyParts)) {
-            const qsizetype eq = pair.indexOf('=');
-            const QString name = pair.left(eq);
-            if (name.startsWith("PopupMenu"))
-                menu(name)->setCurrentIndex(pair.mid(eq + 1).toInt());
-            else
-                field(name)->setText(pair.mid(eq + 1));
-        }
-    }
-    QStringList snapshot() {
-        QStringList texts;
-        for (const QString& f : kFields)
-            texts << field(f)->text();
-        return texts;
-    }
+    // "name=text;name=text"; a pop-up menu takes the row number.
+    void type(const QString& inputs) { pagecases::type(w, inputs); }
+    QStringList snapshot() { return pagecases::snapshot(w, kFields); }
     void compareFieldsExcept(const QStringList& before, const QString& except) {
-        const QStringList after = snapshot();
-        for (qsizetype i = 0; i < kFields.size(); ++i)
-            if (kFields[i] != except)
-                QCOMPARE(kFields[i] + "=" + after[i], kFields[i] + "=" + before[i]);
+        pagecases::compareFieldsExcept(w, kFields, before, except);
     }
 
     static void addCase(const char* name, const QString& inputs, const QString& button,
                         const QString& target, const Texts& t) {
-        const struct {
-            const char* tag;
-            kit::Precision precision;
-            const char* expected;
-        } rows[] = {{"thousandths", kit::Precision::Thousandths, t.thousandths},
-                    {"hundredths", kit::Precision::Hundredths, t.hundredths},
-                    {"tenths", kit::Precision::Tenths, t.tenths},
-                    {"none", kit::Precision::None, t.none}};
-        for (const auto& r : rows)
-            QTest::addRow("%s, %s", name, r.tag)
-                << inputs << button << target << static_cast<int>(r.precision)
-                << QString::fromUtf8(r.expected);
+        pagecases::addCase(name, inputs, qPrintable(button), qPrintable(target), t);
     }
 
   private slots:
