@@ -1,10 +1,10 @@
 #include "tools/atwood/atwoodwindow.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "kit/defaultbutton.h"
 #include "kit/forms.h"
 #include "kit/menus.h"
 #include "kit/numbers.h"
@@ -91,6 +91,9 @@ AtwoodWindow::AtwoodWindow() : kit::Window(QStringLiteral("atwoodcalc")) {
         covered << u(r.field);
     menu_ = new FieldEditMenu(this, covered);
 
+    // Return and Enter press "Calculate", unless the focused control uses the key.
+    kit::setDefaultButton(this, QStringLiteral("PushButton1"));
+
     bindMenu(QStringLiteral("FileCloseWindow"), [this] {
         close();
         return false;
@@ -99,15 +102,6 @@ AtwoodWindow::AtwoodWindow() : kit::Window(QStringLiteral("atwoodcalc")) {
 
 void AtwoodWindow::enableMenuItems() {
     kit::enableMenuItem(QStringLiteral("FileCloseWindow"));
-}
-
-void AtwoodWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        kit::press(this, QStringLiteral("PushButton1"));
-        event->accept();
-        return;
-    }
-    kit::Window::keyPressEvent(event);
 }
 
 void AtwoodWindow::atwood() {

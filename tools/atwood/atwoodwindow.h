@@ -4,8 +4,6 @@
 
 #include "kit/window.h"
 
-class QKeyEvent;
-
 namespace tools {
 class FieldEditMenu;
 
@@ -17,10 +15,6 @@ class AtwoodWindow : public kit::Window {
     void enableMenuItems() override;
     // Computes every result from the three inputs and writes them.
     void atwood();
-
-  protected:
-    // Return and Enter press "Calculate", the window's default button.
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     FieldEditMenu* menu_ = nullptr;

@@ -1,11 +1,11 @@
 #include "tools/fbdsim/fbdwindow.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
 
 #include "kit/canvas.h"
+#include "kit/defaultbutton.h"
 #include "kit/dialogs.h"
 #include "kit/forms.h"
 #include "kit/menus.h"
@@ -273,6 +273,9 @@ FreeBodyWindow::FreeBodyWindow() : kit::Window(QStringLiteral("fbdsim")) {
         covered << u(f);
     menu_ = new FieldEditMenu(this, covered);
 
+    // Return and Enter press "Analyze", unless the focused control uses the key.
+    kit::setDefaultButton(this, QStringLiteral("PushButton1"));
+
     bindMenu(QStringLiteral("FileCloseWindow"), [this] {
         close();
         return false;
@@ -287,15 +290,6 @@ void FreeBodyWindow::open() {
 
 void FreeBodyWindow::enableMenuItems() {
     kit::enableMenuItem(QStringLiteral("FileCloseWindow"));
-}
-
-void FreeBodyWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        kit::press(this, QStringLiteral("PushButton1"));
-        event->accept();
-        return;
-    }
-    kit::Window::keyPressEvent(event);
 }
 
 fbd::Texts FreeBodyWindow::fieldTexts() const {

@@ -6,8 +6,6 @@
 #include "kit/window.h"
 #include "tools/fbdsim/fbdmodel.h"
 
-class QKeyEvent;
-
 namespace tools {
 class FieldEditMenu;
 
@@ -31,10 +29,6 @@ class FreeBodyWindow : public kit::Window {
 
     // The window's working numbers (acceleration a, type-8 tension tat).
     fbd::Memory memory;
-
-  protected:
-    // Return and Enter press "Analyze", the window's default button.
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     fbd::Texts fieldTexts() const;

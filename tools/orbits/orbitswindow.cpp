@@ -1,7 +1,6 @@
 #include "tools/orbits/orbitswindow.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -10,6 +9,7 @@
 #include <QStackedWidget>
 
 #include "kit/canvas.h"
+#include "kit/defaultbutton.h"
 #include "kit/dialogs.h"
 #include "kit/forms.h"
 #include "kit/menus.h"
@@ -234,6 +234,9 @@ OrbitsWindow::OrbitsWindow() : kit::Window(QStringLiteral("orbits")) {
     kit::onTextChange(this, QStringLiteral("m2"), [this] { convertMetresToAu(); });
 
     // Close Window only hides the window, so it keeps its orbit, page and results.
+    // Return and Enter press "Calculate", unless the focused control uses the key.
+    kit::setDefaultButton(this, QStringLiteral("PushButton1"));
+
     bindMenu(QStringLiteral("FileCloseWindow"), [this] {
         hide();
         return false;
@@ -248,17 +251,6 @@ void OrbitsWindow::open() {
 
 void OrbitsWindow::enableMenuItems() {
     kit::enableMenuItem(QStringLiteral("FileCloseWindow"));
-}
-
-void OrbitsWindow::keyPressEvent(QKeyEvent* event) {
-    // Return is the default button's key: it reaches the window only when the
-    // focused control has no use for it.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        kit::press(this, QStringLiteral("PushButton1"));
-        event->accept();
-        return;
-    }
-    kit::Window::keyPressEvent(event);
 }
 
 void OrbitsWindow::orbitmethod() {

@@ -6,7 +6,6 @@
 
 #include "kit/window.h"
 
-class QKeyEvent;
 class QPainter;
 
 namespace tools {
@@ -35,9 +34,6 @@ class OrbitsWindow : public kit::Window {
     int trigger = 0;
     int onandoff = 0;
     double graphscale = 0;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void paintOrbit(QPainter& painter) const;

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -15,6 +14,7 @@
 
 #include "app/commands.h"
 #include "kit/canvas.h"
+#include "kit/defaultbutton.h"
 #include "kit/dialogs.h"
 #include "kit/forms.h"
 #include "kit/listbox.h"
@@ -440,6 +440,9 @@ void ProjectileWindow::bindHandlers() {
                              "listboxtime", "incrementsize2", "PushButton12"})
         kit::find<QWidget>(this, u(name))->installEventFilter(new FocusOnPress(this));
 
+    // Return and Enter press "Fire!" while it is enabled, unless the focused control uses the key.
+    kit::setDefaultButton(this, QStringLiteral("PushButton2"));
+
     bindMenu(QStringLiteral("FileCloseWindow"), [this] {
         close();
         return false;
@@ -454,16 +457,6 @@ void ProjectileWindow::open() {
 
 void ProjectileWindow::enableMenuItems() {
     kit::enableMenuItem(QStringLiteral("FileCloseWindow"));
-}
-
-void ProjectileWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (kit::find<QPushButton>(this, "PushButton2")->isEnabled())
-            kit::press(this, QStringLiteral("PushButton2"));
-        event->accept();
-        return;
-    }
-    kit::Window::keyPressEvent(event);
 }
 
 // ---- reading the inputs --------------------------------------------------------

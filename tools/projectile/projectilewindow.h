@@ -12,7 +12,6 @@
 #include "kit/window.h"
 #include "tools/projectile/projectilemodel.h"
 
-class QKeyEvent;
 class QPainter;
 
 namespace tools {
@@ -51,10 +50,6 @@ class ProjectileWindow : public kit::Window {
     int dragalert() const { return dragalert_; }
     const std::vector<QPointF>& idealDots() const { return idealDots_; }
     const std::vector<QPointF>& dragDots() const { return dragDots_; }
-
-  protected:
-    // Return and Enter press "Fire!", the window's default button, while it is enabled.
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void buildForm();

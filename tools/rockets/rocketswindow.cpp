@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "kit/canvas.h"
+#include "kit/defaultbutton.h"
 #include "kit/dialogs.h"
 #include "kit/forms.h"
 #include "kit/listbox.h"
@@ -366,6 +366,9 @@ RocketsWindow::RocketsWindow() : kit::Window(QStringLiteral("rockets")) {
     kit::onAction(this, QStringLiteral("PushButton6"), back);
     kit::onAction(this, QStringLiteral("PushButton7"), back);
 
+    // Return and Enter press "Launch", unless the focused control uses the key.
+    kit::setDefaultButton(this, QStringLiteral("PushButton1"));
+
     bindMenu(QStringLiteral("FileCloseWindow"), [this] {
         close();
         return false;
@@ -380,16 +383,6 @@ void RocketsWindow::open() {
 
 void RocketsWindow::enableMenuItems() {
     kit::enableMenuItem(QStringLiteral("FileCloseWindow"));
-}
-
-void RocketsWindow::keyPressEvent(QKeyEvent* event) {
-    // Return and Enter press "Launch", the window's default button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        kit::press(this, QStringLiteral("PushButton1"));
-        event->accept();
-        return;
-    }
-    kit::Window::keyPressEvent(event);
 }
 
 void RocketsWindow::closeEvent(QCloseEvent* event) {

@@ -8,7 +8,6 @@
 #include "kit/window.h"
 #include "tools/rockets/flight.h"
 
-class QKeyEvent;
 class QLabel;
 class QCheckBox;
 class QComboBox;
@@ -49,7 +48,6 @@ class RocketsWindow : public kit::Window {
     void clearall() { rockets::clearAll(state_); }
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
