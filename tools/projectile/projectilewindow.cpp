@@ -1,6 +1,7 @@
 #include "tools/projectile/projectilewindow.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
