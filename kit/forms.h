@@ -206,9 +206,9 @@ void build(QWidget* root, std::initializer_list<Ctl> table);
 // on screen is built at once.
 void deferPage(QWidget* window, const QString& panel, int value, std::function<void()> builder);
 // Builds the pending pages that are on screen now. The window registry calls it
-// when a window's Open handler has run: while a window opens (its property
-// kOpening is true), showing a page builds nothing, since Open may turn the page
-// panel to another page at once.
+// when the event loop turns after a window's Open handler has run: while a window
+// opens (its property kOpening is true), showing a page builds nothing, since Open
+// may turn the page panel to another page, or hide the window, at once.
 void buildShownPages(const QObject* window);
 extern const char* const kOpening;
 // Builds page `value` of `panel` now if it is still pending (rendering a page).

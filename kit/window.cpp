@@ -177,7 +177,15 @@ Window* window(const QString& className) {
     w->open();
     if (guard) {
         guard->setProperty(kOpening, QVariant());
-        buildShownPages(guard);
+        // The pages on screen are built when the event loop next turns, so a window
+        // shown only for a moment (Sets Two and Three at start-up) builds none.
+        QMetaObject::invokeMethod(
+            guard,
+            [guard] {
+                if (guard)
+                    buildShownPages(guard);
+            },
+            Qt::QueuedConnection);
     }
     return existing(className);  // Open may have closed it
 }

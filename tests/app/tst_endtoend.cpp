@@ -123,6 +123,10 @@ class TestEndToEnd : public QObject {
     void pagesAreBuiltOnFirstUse() {
         auto* one = qobject_cast<sets::SetWindow*>(set(1));
         QVERIFY(kit::pageBuilt(one, "PagePanel1", 0));
+        // Sets Two and Three were shown only for a moment: none of their pages is
+        // built until they are shown.
+        QVERIFY(!kit::pageBuilt(set(2), "PagePanel1", 8));
+        QVERIFY(!kit::pageBuilt(set(3), "PagePanel1", 0));
         for (int value = 2; value <= 7; ++value)
             QVERIFY2(!kit::pageBuilt(one, "PagePanel1", value), qPrintable(QString::number(value)));
         QVERIFY(!kit::created(one, "PushButton17"));
@@ -160,9 +164,11 @@ class TestEndToEnd : public QObject {
         kit::press(one, "PushButton2");
         QCOMPARE(kit::text(one, "static2"), QString("4.69"));
 
+        QVERIFY(!kit::pageBuilt(set(2), "PagePanel1", 8));
         kit::dispatchMenu("GotoSemester2");
         QCOMPARE(shown(), (QList<bool>{false, true, false}));
         kit::Window* two = set(2);
+        QVERIFY(kit::pageBuilt(two, "PagePanel1", 8));  // shown, so built
         kit::setText(two, "Field5", "2");
         kit::setText(two, "Field6", "3");
         kit::setText(two, "Field7", "4");

@@ -2,6 +2,7 @@
 // page order, a page change that keeps the formula number, clamped stepping over
 // "formulapushN" buttons and a set-switch tab that clicks.
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -134,6 +135,9 @@ class TestSetWindow : public QObject {
         auto* w = qobject_cast<SetWindow*>(kit::window(QStringLiteral("lazysampleset")));
         QVERIFY(w->isVisible());
         QCOMPARE(w->page(), 3);
+        // The page on screen is built when the event loop turns.
+        QVERIFY(!kit::created(w, QStringLiteral("formulapush2")));
+        QCoreApplication::processEvents();
         QVERIFY(kit::created(w, QStringLiteral("formulapush2")));
         QVERIFY(!kit::created(w, QStringLiteral("formulapush3")));
         QVERIFY(!kit::created(w, QStringLiteral("formulapush5")));
@@ -150,6 +154,17 @@ class TestSetWindow : public QObject {
 
     // The numerical form breaks its lines only at its CRs and shrinks a line that is
     // too wide, down to 8 pixels, rather than wrapping it.
+    // A set window shown only for a moment while it opens builds no page.
+    void aWindowHiddenAtOnceBuildsNoPage() {
+        auto* w = qobject_cast<SetWindow*>(kit::window(QStringLiteral("lazysampleset")));
+        w->hide();
+        QCoreApplication::processEvents();
+        QVERIFY(!kit::pageBuilt(w, QStringLiteral("PagePanel1"), 3));
+        w->show();
+        QVERIFY(kit::pageBuilt(w, QStringLiteral("PagePanel1"), 3));
+        QVERIFY(kit::find<QPushButton>(w, QStringLiteral("formulapush1"))->isVisible());
+    }
+
     void numericalFormNeverWraps() {
         SetWindow* w = sample();
         auto* label = kit::find<sets::FormulaText>(w, QStringLiteral("numericaldiscription"));
