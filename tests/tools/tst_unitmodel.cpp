@@ -84,7 +84,7 @@ class TestUnitModel : public QObject {
         QTest::addColumn<QString>("code");
         QTest::addColumn<double>("value");
         QTest::addColumn<Rows>("expected");  // value rows that must match
-        QTest::addColumn<int>("written");                  // value rows written in all
+        QTest::addColumn<int>("written");    // value rows written in all
         auto row = [](std::initializer_list<std::pair<int, QString>> l) {
             QMap<int, QString> m;
             for (const auto& [k, v] : l)
