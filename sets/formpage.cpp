@@ -1,12 +1,14 @@
 #include "sets/formpage.h"
 
 #include <QColor>
+#include <QPoint>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "kit/canvas.h"
+#include "kit/window.h"
 
 namespace sets {
 namespace {
@@ -147,6 +149,14 @@ void showFormula(QWidget* window, const QString& numerical, const QString& pictu
     kit::setText(window, QStringLiteral("formuladescription"), description);
     if (number >= 0)
         window->setProperty("abcdefg", number);
+}
+
+void showPortraitOnPress(QWidget* window, const QString& label) {
+    kit::onMouseDown(window, label, [](QPoint) {
+        if (kit::Window* portrait = kit::window(QStringLiteral("morvanewindow")))
+            portrait->setVisible(true);
+        return false;
+    });
 }
 
 kit::Ctl line(const QString& name, int x1, int y1, int x2, int y2, int page) {

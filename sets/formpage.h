@@ -79,6 +79,9 @@ double earliestTime(double written, double other, double a, double vi, double d)
 void showFormula(QWidget* window, const QString& numerical, const QString& picture,
                  const QString& name, const QString& description, int number);
 
+// A unit label whose press shows the portrait window (the press is not tracked).
+void showPortraitOnPress(QWidget* window, const QString& label);
+
 // A line control of one pixel from (x1, y1) to (x2, y2), horizontal or vertical, in
 // the forms' grey, on page `page` of `PagePanel1`.
 kit::Ctl line(const QString& name, int x1, int y1, int x2, int y2, int page);

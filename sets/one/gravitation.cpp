@@ -249,8 +249,7 @@ void putPlain(kit::Window* w, const char* field, double v) {
 // "Calculate": the plain text first, then the rounding of the number that text
 // reads back as (with no option selected the plain text stays).
 void putResult(kit::Window* w, const char* field, double v) {
-    putPlain(w, field, v);
-    kit::writeRoundedNumeric(kit::find<QLineEdit>(w, QString::fromLatin1(field)), v);
+    kit::writePlainThenNumeric(w, QString::fromLatin1(field), v);
 }
 
 // ---- Finding Orbital Period: T = sqrt(4π²r³ / (G·M)) -------------------------------------

@@ -206,9 +206,7 @@ void putPlain(kit::Window* w, const char* field, double v) {
 // The numeric variant: the plain text first, then the text rounded to the chosen
 // places (none chosen keeps the plain text).
 void putNumeric(kit::Window* w, const char* field, double v) {
-    auto* edit = kit::find<QLineEdit>(w, QLatin1String(field));
-    edit->setText(kit::str(v));
-    kit::writeRoundedNumeric(edit, v);
+    kit::writePlainThenNumeric(w, QLatin1String(field), v);
 }
 
 // A Change that runs on every choice of the user, also of the row already shown,

@@ -250,9 +250,7 @@ void relabel(kit::Window* w, std::initializer_list<std::pair<const char*, QStrin
 // The numeric variant: the plain text first, then the text rounded to the chosen
 // places (none chosen keeps the plain text).
 void putNumeric(kit::Window* w, const char* field, double v) {
-    auto* edit = kit::find<QLineEdit>(w, QLatin1String(field));
-    edit->setText(kit::str(v));
-    kit::writeRoundedNumeric(edit, v);
+    kit::writePlainThenNumeric(w, QLatin1String(field), v);
 }
 
 QString fixed(double v) {

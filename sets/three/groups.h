@@ -38,8 +38,4 @@ inline QString fixed(double v) {
 // The numerical forms break their lines with a carriage return.
 inline const QString kCR = QString(QChar(13));
 
-// Binds a mouse press on the label to show the portrait window; the press is not
-// claimed.
-void showPortraitOnPress(QWidget* window, const QString& label);
-
 }  // namespace sets::three

@@ -200,11 +200,7 @@ void bindPressureAmplitude(const Page& p) {
                n(pressure()) + " Pa =(" + n(b) + " Pa)(" + n(k) + " rads/s)(" + n(a) + " m²)");
     });
     // The wave number's unit shows the portrait window; the press is not tracked.
-    kit::onMouseDown(p.window(), QStringLiteral("StaticText83"), [](QPoint) {
-        if (kit::Window* portrait = kit::window(QStringLiteral("morvanewindow")))
-            portrait->setVisible(true);
-        return false;
-    });
+    showPortraitOnPress(p.window(), QStringLiteral("StaticText83"));
 }
 
 // 10^(β/10), formed through the natural exponential and logarithm.
