@@ -6,8 +6,10 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 #include "kit/forms.h"
+#include "kit/options.h"
 #include "kit/window.h"
 #include "sets/formpage.h"
 
@@ -25,6 +27,12 @@ class Handlers {
     }
     void action(const char* button, std::function<void()> handler) const {
         kit::onAction(w_, QLatin1String(button), std::move(handler));
+    }
+    // Auto-Input: with CheckBox2 of the preferences on, a result is also copied, as
+    // the plain text of the unrounded value, into the fields of related groups.
+    void autoInput(double v, std::initializer_list<const char*> fields) const {
+        if (kit::autoInput())
+            copyPlain(w_, fields, v);
     }
     // Texts in UTF-8.
     void show(int number, const char* picture, const char* name, const char* description,

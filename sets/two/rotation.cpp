@@ -17,6 +17,7 @@
 #include "kit/options.h"
 #include "kit/window.h"
 #include "sets/formpage.h"
+#include "sets/handlers.h"
 #include "sets/pages.h"
 
 namespace sets::two {
@@ -191,38 +192,9 @@ std::vector<kit::Ctl> form() {
     };
 }
 
-// The handlers read the page's fields afresh at every press and check nothing: a
-// zero divisor or a negative root gives INF, -INF or NAN(000), written like any value.
-class Handlers {
-  public:
-    explicit Handlers(kit::Window* w) : w_(w) {}
-
-    double in(const QString& field) const { return num(w_, field); }
-    // Through the rounding rule; nothing is written while no rounding is chosen.
-    void out(const QString& field, double v) const { put(w_, field, v); }
-
-    // Auto-Input: with CheckBox2 of the preferences on, a result is also copied, as
-    // the plain text of the unrounded value, into the fields of related groups.
-    void autoInput(double v, std::initializer_list<const char*> fields) const {
-        if (kit::autoInput())
-            copyPlain(w_, fields, v);
-    }
-
-    void show(int number, const QString& picture, const QString& name, const QString& description,
-              const QString& numbers) const {
-        showFormula(w_, numbers, picture, name, description, number);
-    }
-
-    void solve(const char* button, std::function<void()> handler) const {
-        kit::onSolve(w_, QString::fromLatin1(button), std::move(handler));
-    }
-    void action(const char* button, std::function<void()> handler) const {
-        kit::onAction(w_, QString::fromLatin1(button), std::move(handler));
-    }
-
-  private:
-    kit::Window* w_;
-};
+// The handlers (sets::Handlers) read the page's fields afresh at every press and check
+// nothing: a zero divisor or a negative root gives INF, -INF or NAN(000), written like
+// any value.
 
 // A number of a formula's numerical form.
 QString n(double v) {
