@@ -1,9 +1,12 @@
 // Version check against a misbehaving local server: the number says a newer
 // version is out, then the notice streams without end and without a blank. Prints
-// the memory the run adds, the longest stall of the event loop (from the request
-// to a second after the notice is shown), the bytes the server got out before the
-// connection closed, and the time to lay out a 64 KB notice without blanks alone.
-//   kelvara-bench-versioncheck [server limit in MB, default 1024]
+// the memory the run adds and the longest stall of the event loop, from the
+// request to a second after the notice is shown (the window's opening and, through
+// one short request before, the loading of the network libraries are not counted), the bytes the
+// server got out before the connection closed, and the time to lay out a 64 KB notice without
+// blanks alone.
+//   kelvara-bench-versioncheck [server limit in KB, default 1048576 (1 GB); 64 sends
+//   a notice just at the cap, to compare with]
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,7 +27,9 @@
 
 #include "bench/measure.h"
 #include "kit/forms.h"
+#include "kit/http.h"
 #include "kit/settings.h"
+#include "kit/textarea.h"
 #include "kit/window.h"
 #include "sets/frame/setwindow.h"
 #include "sets/frame/versioncheck.h"
@@ -71,7 +76,8 @@ class StreamingServer : public QTcpServer {
         clock->start();
         const QByteArray chunk(64 * 1024, 'a');
         auto more = [this, s, clock, chunk] {
-            while (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < (1 << 20)) {
+            while (s->state() == QAbstractSocket::ConnectedState &&
+                   s->bytesToWrite() < (128 << 10)) {
                 if (sent >= limit_ || clock->elapsed() > 60000) {
                     s->disconnectFromHost();
                     return;
@@ -99,7 +105,7 @@ int main(int argc, char** argv) {
     qputenv("HOME", QFile::encodeName(home.path()));
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Kelvara"));
-    const qint64 limitMb = argc > 1 ? std::max(1L, std::atol(argv[1])) : 1024;
+    const qint64 limitKb = argc > 1 ? std::max(1L, std::atol(argv[1])) : 1L << 20;
 
     // Laying out a notice of 64 KB without a blank, on its own (no check runs).
     {
@@ -110,7 +116,7 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
         QElapsedTimer t;
         t.start();
-        notice->setPlainText(QString(int(sets::VersionCheck::kMaxBody), QLatin1Char('a')));
+        kit::setAreaText(notice, QString(int(sets::VersionCheck::kMaxBody), QLatin1Char('a')));
         notice->repaint();
         QCoreApplication::processEvents();
         std::printf("layout_64k_ms=%.1f\n", t.nsecsElapsed() / 1e6);
@@ -119,7 +125,7 @@ int main(int argc, char** argv) {
     }
 
     QThread serverThread;
-    StreamingServer server(limitMb << 20);
+    StreamingServer server(limitKb << 10);
     server.moveToThread(&serverThread);
     serverThread.start();
     QMetaObject::invokeMethod(
@@ -143,11 +149,25 @@ int main(int argc, char** argv) {
         highest = std::max(highest, rssKb());
     });
 
+    // One short request first, so that loading the network libraries is not counted.
+    {
+        QEventLoop warm;
+        QObject context;
+        kit::httpGet(QUrl(QStringLiteral("http://127.0.0.1:%1%2")
+                              .arg(server.serverPort())
+                              .arg(QLatin1String(sets::VersionCheck::kNumberPath))),
+                     10000, sets::VersionCheck::kMaxBody, &context,
+                     [&](const QByteArray&, bool) { warm.quit(); });
+        warm.exec();
+    }
+
+    // The window sends its request as it opens; nothing has come back before the
+    // event loop turns, so the window's own making is left out of the figures.
+    auto* w = qobject_cast<sets::SetWindow*>(kit::window(QStringLiteral("mainwindow1")));
     baseline = rssKb();
     highest = baseline;
     clock.start();
     ticker.start();
-    auto* w = qobject_cast<sets::SetWindow*>(kit::window(QStringLiteral("mainwindow1")));
     auto* check = w->findChild<sets::VersionCheck*>(QStringLiteral("versioncheck"));
     if (!check) {
         std::printf("no version check started\n");
