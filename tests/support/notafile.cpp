@@ -13,8 +13,10 @@
 namespace kelvaratest {
 
 QStringList notAFileKinds() {
+    // No links to devices: should a guard ever fail, a write through the link would
+    // replace the device itself when the tests run as root.
     return {QStringLiteral("FIFO"), QStringLiteral("folder"), QStringLiteral("link to a FIFO"),
-            QStringLiteral("link to a folder"), QStringLiteral("link to /dev/zero")};
+            QStringLiteral("link to a folder")};
 }
 
 bool isFifo(const QString& path) {
@@ -47,9 +49,6 @@ bool placeNotAFile(const QString& path, const QString& kind) {
         return fifo(target) && QFile::link(target, path);
     if (kind == QLatin1String("link to a folder"))
         return QDir().mkpath(target) && QFile::link(target, path);
-    if (kind == QLatin1String("link to /dev/zero"))
-        return QFile::exists(QStringLiteral("/dev/zero")) &&
-               QFile::link(QStringLiteral("/dev/zero"), path);
     return false;
 }
 

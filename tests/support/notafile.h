@@ -1,7 +1,7 @@
 #pragma once
 // Things that stand where a settings file should be but are not regular files, for
-// the tests of start-up and of the settings: a FIFO, a folder, links to both and a
-// link to an endless device. And a watchdog for code that may block on a FIFO.
+// the tests of start-up and of the preferences: a FIFO, a folder and links to both,
+// all inside the test's own folders. And a watchdog for code that may block on a FIFO.
 
 #include <QString>
 #include <QStringList>
