@@ -12,6 +12,7 @@
 #include "kit/dialogs.h"
 #include "kit/forms.h"
 #include "kit/menus.h"
+#include "kit/settings.h"
 
 namespace app {
 namespace {
@@ -86,6 +87,10 @@ void loadPreferencesAtStartup() {
         created.open(QIODevice::WriteOnly);
         return;
     }
+    // A FIFO there would block the open (and start-up) for ever: only a regular file
+    // is read; anything else counts as missing and is left alone.
+    if (!kit::isReadableSettingsFile(path))
+        return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;  // unreadable: the form's defaults, and the file is left alone
@@ -117,6 +122,12 @@ bool savePreferences() {
     QString problem;
     if (path.isEmpty()) {
         problem = QStringLiteral("there is no preferences folder");
+    } else if (const QFileInfo there(path); there.exists() && !there.isFile()) {
+        // Writing would put a file in place of a FIFO, folder or device (or block on
+        // the FIFO): it is left as it is.
+        problem = QStringLiteral("it is not a regular file");
+        qWarning("app: \"%s\" is not a regular file; the preferences are not written to it",
+                 qPrintable(QDir::toNativeSeparators(path)));
     } else {
         QDir().mkpath(QFileInfo(path).absolutePath());
         // Written to a temporary file and then put in place, so a failed write

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
@@ -37,7 +38,7 @@ QVariant setting(const QString& key) {
         return it.value();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     const QString file = QDir(folder).filePath(QStringLiteral("Kelvara.conf"));
-    if (QFile::exists(file)) {
+    if (isReadableSettingsFile(file)) {
         QSettings conf(file, QSettings::IniFormat);
         if (conf.contains(key))
             return conf.value(key);
@@ -55,6 +56,14 @@ void overrideSetting(const QString& key, const QVariant& value) {
 
 void clearSettingOverrides() {
     overrides().clear();
+}
+
+bool isReadableSettingsFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        qWarning("kit: \"%s\" is not a regular file: it is not read, and counts as missing",
+                 qPrintable(QDir::toNativeSeparators(path)));
+    return info.isFile();
 }
 
 }  // namespace kit

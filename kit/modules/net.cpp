@@ -5,6 +5,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,9 @@ extern "C" Q_DECL_EXPORT void kelvara_http_get(const QUrl& url, int timeoutMs, q
     QNetworkRequest request(url);
     request.setTransferTimeout(timeoutMs);
     QNetworkReply* reply = network->get(request);
+    // The reply keeps no more than the cap waiting to be read: without a limit the
+    // transfer runs ahead of us and buffers whatever a server sends.
+    reply->setReadBufferSize(std::max<qint64>(maxBody, 1));
     auto body = std::make_shared<QByteArray>();
     auto capped = std::make_shared<bool>(false);
     QObject::connect(reply, &QNetworkReply::readyRead, context, [reply, body, capped, maxBody] {

@@ -10,6 +10,7 @@
 #include "app/links.h"
 #include "kit/forms.h"
 #include "kit/options.h"
+#include "kit/textarea.h"
 #include "sets/fieldlists.h"
 #include "sets/frame/setwindow.h"
 #include "sets/frame/versioncheck.h"
@@ -144,7 +145,7 @@ void startVersionCheck(SetWindow& w) {
         check->fetchNotice();
     });
     QObject::connect(check, &VersionCheck::notice, &w, [&w](const QString& text) {
-        kit::find<QTextEdit>(&w, QStringLiteral("EditFieldversiondes"))->setPlainText(text);
+        kit::setAreaText(kit::find<QTextEdit>(&w, QStringLiteral("EditFieldversiondes")), text);
     });
     check->start();
 }

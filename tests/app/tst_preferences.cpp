@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -15,6 +16,7 @@
 #include "kit/settings.h"
 #include "standins.h"
 #include "support/appfixture.h"
+#include "support/notafile.h"
 #include "support/testmain.h"
 
 using namespace kelvaratest;
@@ -270,6 +272,65 @@ class TestPreferences : public QObject {
         // Once the place is free again the options are saved.
         QCOMPARE(app::savePreferences(), true);
         QCOMPARE(readPreferencesFile(), QByteArray("\0\1\0\0\0\1\0", 7));
+    }
+
+    // Something at the file's place that is not a regular file is left as it was:
+    // writing would block on a FIFO or put a file in its place. The user is told as
+    // for any failed save, and stderr says why.
+    void notAFileIsNotWrittenOver_data() {
+        QTest::addColumn<QString>("kind");
+        for (const QString& kind : notAFileKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void notAFileIsNotWrittenOver() {
+        QFETCH(QString, kind);
+        const QString path = preferencesFile();
+        QVERIFY(placeNotAFile(path, kind));
+        const bool link = QFileInfo(path).isSymLink();
+        const bool targetIsFifo = isFifo(path + ".target");
+        kit::Window* w = prefs();
+        w->show();
+        kit::press(w, "checkten");
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("KelvaraPrefs\" is not a regular file"));
+        {
+            FifoWatchdog watchdog({path, path + ".target"});
+            kit::press(w, "PushButton1");
+            QVERIFY2(!watchdog.fired(), "the write blocked on a FIFO");
+        }
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(messages().first().contains("could not save the preferences"));
+        QVERIFY(messages().first().contains("not a regular file"));
+        QVERIFY(on("checkten"));
+        QCOMPARE(isFifo(path), kind == "FIFO");
+        QCOMPARE(QFileInfo(path).isSymLink(), link);
+        QCOMPARE(isFifo(path + ".target"), targetIsFifo);
+        QVERIFY(!QFileInfo(path).isFile());
+        removeAnything(path);
+    }
+
+    // A link to a regular file is read and written through, and stays a link.
+    void linkToAFileIsReadAndWrittenThrough() {
+        stopApp();
+        const QString path = preferencesFile();
+        removeAnything(path);
+        const QString target = path + ".target";
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("\0\0\1\0\0\1\1", 7));
+        }
+        QVERIFY(QFile::link(target, path));
+        startApp();
+        QVERIFY(on("checkhundreds"));
+        QVERIFY(on("allowsounds"));
+        kit::press(prefs(), "checkten");
+        QVERIFY(app::savePreferences());
+        QVERIFY(QFileInfo(path).isSymLink());
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("\0\1\0\0\0\1\1", 7));
+        removeAnything(path);
     }
 
     void anotherWriterSavesTheSameRecord() {

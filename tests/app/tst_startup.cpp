@@ -4,7 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "app/commands.h"
@@ -15,6 +18,7 @@
 #include "kit/timer.h"
 #include "standins.h"
 #include "support/appfixture.h"
+#include "support/notafile.h"
 #include "support/testmain.h"
 
 using namespace kelvaratest;
@@ -34,6 +38,13 @@ QString optionsShown() {
     for (const char* name : kOptions)
         out += kit::find<QAbstractButton>(prefs, name)->isChecked() ? '1' : '0';
     return out;
+}
+
+// Kelvara.conf in the test config folder (the fixture's own home folder).
+QString confFile() {
+    preferencesFile();  // puts the home folder in place first
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("Kelvara.conf"));
 }
 
 }  // namespace
@@ -92,6 +103,63 @@ class TestStartup : public QObject {
         QCOMPARE(optionsShown(), options);
         // Nothing is written at start-up (nor at quit).
         QCOMPARE(readPreferencesFile(), file);
+    }
+
+    // A settings file that is not a regular file counts as missing: a FIFO would
+    // block start-up in its open for ever, a link to a device would never end.
+    // Start-up completes with the defaults, stderr says why, and the thing is left
+    // as it was.
+    void settingsFilesThatAreNotFiles_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("prefs");
+        QTest::addColumn<bool>("conf");
+        for (const QString& kind : notAFileKinds()) {
+            QTest::addRow("KelvaraPrefs, %s", qPrintable(kind)) << kind << true << false;
+            QTest::addRow("Kelvara.conf, %s", qPrintable(kind)) << kind << false << true;
+        }
+        QTest::addRow("both FIFOs") << QStringLiteral("FIFO") << true << true;
+    }
+    void settingsFilesThatAreNotFiles() {
+        QFETCH(QString, kind);
+        QFETCH(bool, prefs);
+        QFETCH(bool, conf);
+        removePreferencesFile();
+        removeAnything(confFile());
+        QStringList places;
+        if (prefs)
+            places << preferencesFile();
+        if (conf)
+            places << confFile();
+        QStringList fifos;
+        for (const QString& place : places) {
+            QVERIFY(placeNotAFile(place, kind));
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(QRegularExpression::escape(QFileInfo(place).fileName()) +
+                                   "\" is not a regular file"));
+            for (const QString& f : {place, place + ".target"})
+                if (isFifo(f))
+                    fifos << f;
+        }
+        {
+            FifoWatchdog watchdog(fifos);
+            startApp();
+            QVERIFY2(!watchdog.fired(), "start-up blocked on a FIFO");
+        }
+        QVERIFY(kit::existing("mainwindow1") && kit::existing("mainwindow1")->isVisible());
+        QCOMPARE(optionsShown(), QString("0001010"));  // the form's defaults
+        // The Internet menu shows the built-in addresses.
+        QCOMPARE(kit::MenuBar::instance()->item("InternetVisittheWebsite")->text(),
+                 QString("Go to www.kelvara.example"));
+        for (const QString& place : places) {
+            const QFileInfo there(place);
+            QVERIFY(there.exists() || there.isSymLink());
+            QVERIFY(!there.isFile());
+            QCOMPARE(isFifo(place), kind == "FIFO");
+        }
+        removePreferencesFile();
+        removeAnything(preferencesFile());
+        removeAnything(confFile());
     }
 
     void optionsAreInPlaceBeforeSetOneOpens() {

@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 
 #include "kit/http.h"
+#include "support/endlessserver.h"
 #include "support/testmain.h"
 
 namespace {
@@ -71,6 +72,32 @@ class TestHttp : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
         QTEST(got, "expected");
         QTEST(ok, "ok");
+    }
+
+    // A body without end: the answer is cut at the cap, and the transfer stops there
+    // (the client closes the connection) instead of reading on.
+    void endlessBodyIsCutAndTheConnectionClosed_data() {
+        QTest::addColumn<qint64>("cap");
+        QTest::newRow("one byte") << qint64(1);
+        QTest::newRow("4 KB") << qint64(4096);
+        QTest::newRow("64 KB") << qint64(64 * 1024);
+    }
+    void endlessBodyIsCutAndTheConnectionClosed() {
+        QFETCH(qint64, cap);
+        kelvaratest::EndlessServer server;
+        QObject context;
+        QByteArray got;
+        bool ok = false, done = false;
+        kit::httpGet(server.url("/v.text"), 20000, cap, &context, [&](const QByteArray& b, bool o) {
+            got = b;
+            ok = o;
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
+        QVERIFY(ok);
+        QCOMPARE(got, QByteArray(cap, 'a'));
+        QTRY_VERIFY_WITH_TIMEOUT(server.streamsEnded(), 20000);
+        QVERIFY(server.closedByClient());
     }
 
     void otherSchemesAreRefusedOnTheEventLoop() {

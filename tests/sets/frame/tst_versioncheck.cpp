@@ -13,6 +13,7 @@
 #include "kit/canvas.h"
 #include "sets/frame/setwindow.h"
 #include "sets/frame/versioncheck.h"
+#include "support/endlessserver.h"
 #include "support/testmain.h"
 
 using sets::SetWindow;
@@ -146,6 +147,9 @@ class TestVersionCheck : public QObject {
         QCOMPARE(notice(w),
                  newer ? QStringLiteral("Version 8 is out.\nIt adds optics.") : QString());
         QCOMPARE(server.requests, newer ? (QStringList{kNumber, kNotice}) : QStringList{kNumber});
+        // A notice with blanks wraps at word boundaries.
+        QCOMPARE(kit::find<QTextEdit>(w, QStringLiteral("EditFieldversiondes"))->wordWrapMode(),
+                 QTextOption::WrapAtWordBoundaryOrAnywhere);
         // The notice page changes no tab or counter; its change plays the click.
         QCOMPARE(w->property("tabs").toInt(), 1);
         QCOMPARE(w->property("abcdefg").toInt(), 0);
@@ -209,6 +213,22 @@ class TestVersionCheck : public QObject {
         QSignalSpy bigDone(checkOf(w), &VersionCheck::finished);
         QVERIFY(bigDone.wait(20000));
         QCOMPARE(notice(w).size(), int(VersionCheck::kMaxBody));
+    }
+
+    void endlessNoticeIsCutAndTheConnectionClosed() {
+        // The notice streams without end and without a blank.
+        kelvaratest::EndlessServer server({{kNumber, "1001"}});
+        SetWindow* w = openSetOne(server.url());
+        QSignalSpy done(checkOf(w), &VersionCheck::finished);
+        QVERIFY(done.wait(20000));
+        QCOMPARE(done.first().first().toBool(), true);
+        QCOMPARE(w->page(), 8);
+        QCOMPARE(notice(w), QString(int(VersionCheck::kMaxBody), QLatin1Char('a')));
+        // One word of 64 KB: wrapped anywhere, not searched for a word boundary.
+        QCOMPARE(kit::find<QTextEdit>(w, QStringLiteral("EditFieldversiondes"))->wordWrapMode(),
+                 QTextOption::WrapAnywhere);
+        QTRY_VERIFY_WITH_TIMEOUT(server.streamsEnded(), 20000);
+        QVERIFY(server.closedByClient());
     }
 
     void userMovedOnBeforeTheAnswer() {
