@@ -163,7 +163,7 @@ class TestSetThree : public QObject {
         QCOMPARE(kit::soundRequests(QStringLiteral("click")), 0);
         QVERIFY(!timer(w, "morvanewait")->isActive());
         QVERIFY(!timer(w, "superwait")->isActive());
-        // The Electric page and the form's extras of the Circuits and Atomic pages.
+        // The Electric page's controls and those of the Circuits and Atomic pages.
         for (const char* c : {"formulapush1", "formulapush5", "PopupMenu11", "interatomic4"})
             QVERIFY2(kit::exists(w, QString::fromLatin1(c)), c);
     }
