@@ -295,6 +295,37 @@ class TestEveryPage : public QObject {
         QCOMPARE(computed, runOneFormulaPerGroup(reference, form));
     }
 
+    // A page first reached by Next Formula (its "?" pressed while another page shows)
+    // is built whole, and shows every control when its tab turns to it.
+    void aPageFirstReachedByNextFormula() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("kit: no ")));
+        kelvaratest::startApp();
+        kit::dispatchMenu(QStringLiteral("GotoSemester2"));
+        SetWindow* w = setWindow(2);
+        QCOMPARE(w->page(), 8);
+        QVERIFY(!kit::pageBuilt(w, QStringLiteral("PagePanel1"), 4));
+        w->setAbcdefg(28);
+        kit::press(w, QStringLiteral("PushButton155"));
+        QCOMPARE(kit::text(w, QStringLiteral("formulanamedisplay")),
+                 QStringLiteral("Pressure in a Fluid"));
+        QCOMPARE(w->page(), 8);
+        const auto& tabs = w->table().tabs;
+        for (std::size_t i = 0; i < tabs.size(); ++i)
+            if (tabs[i].page == 4)
+                w->tabDown(int(i) + 1);
+        QCOMPARE(w->page(), 4);
+        for (const kit::Ctl& c : formOf(2, 4)) {
+            const QWidget* control = w->findChild<QWidget*>(c.name);
+            QVERIFY2(control && control->isVisible() == c.visible, qPrintable(c.name));
+        }
+        // po + ρ·g·h, with ρ read from its own field.
+        kit::setText(w, QStringLiteral("pressure1"), QStringLiteral("100"));
+        kit::setText(w, QStringLiteral("pressure2"), QStringLiteral("10"));
+        kit::setText(w, QStringLiteral("pressure4"), QStringLiteral("10"));
+        kit::press(w, QStringLiteral("PushButton35"));
+        QCOMPARE(kit::text(w, QStringLiteral("pressure5")), QStringLiteral("1080.0"));
+    }
+
     // A "?" whose group has no mode chosen yet sets the formula number, shows its
     // message (formula 16 none) and leaves the panel showing the formula before it,
     // in both views of the panel.
