@@ -7,6 +7,7 @@
 
 #include "app/clearall.h"
 #include "app/links.h"
+#include "kit/forms.h"
 #include "kit/menus.h"
 #include "kit/timer.h"
 #include "kit/window.h"
@@ -53,7 +54,8 @@ std::function<void()> switchTo(int set, int firstHidden, int secondHidden) {
 }
 
 void setPage(kit::Window* w, int page) {
-    if (auto* panel = w->findChild<QStackedWidget*>(QStringLiteral("PagePanel1")))
+    if (auto* panel =
+            qobject_cast<QStackedWidget*>(kit::findObject(w, QStringLiteral("PagePanel1"))))
         panel->setCurrentIndex(page);
 }
 

@@ -50,8 +50,9 @@ inline void addSyntheticPages(int controls) {
         for (int p = 0; p < (pages + 2) / 3; ++p) {
             const int value = 1 + p % 6;
             const QString prefix = QStringLiteral("synthetic%1_").arg(p);
-            kit::deferPage(&w, QStringLiteral("PagePanel1"), value, [&w, value, prefix] {
-                const std::vector<kit::Ctl> table = syntheticPage(value, kGroupsPerPage, prefix);
+            auto form = [value, prefix] { return syntheticPage(value, kGroupsPerPage, prefix); };
+            kit::deferPage(&w, QStringLiteral("PagePanel1"), value, form, [&w, form] {
+                const std::vector<kit::Ctl> table = form();
                 kit::build(w.content(), std::span<const kit::Ctl>(table.data(), table.size()));
             });
         }

@@ -139,7 +139,8 @@ void HelpWindow::bindPageButtons() {
     kit::onAction(this, QStringLiteral("PushButton18"), [] {
         app::showWindow(QStringLiteral("labx"));
         if (kit::Window* lab = kit::existing(QStringLiteral("labx")))
-            if (auto* pages = lab->findChild<QStackedWidget*>(QStringLiteral("PagePanel1")))
+            if (auto* pages = qobject_cast<QStackedWidget*>(
+                    kit::findObject(lab, QStringLiteral("PagePanel1"))))
                 pages->setCurrentIndex(1);
     });
     kit::onAction(this, QStringLiteral("PushButton10"), [] { app::openCramerPage(); });

@@ -22,6 +22,8 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "kit/canvas.h"
@@ -359,7 +361,10 @@ namespace {
 struct DeferredPage {
     QString panel;
     int value = 0;
+    std::function<std::vector<Ctl>()> form;
     std::function<void()> builder;
+    // The names of the page's form, read at the first lookup that misses.
+    std::optional<QSet<QString>> names;
 };
 
 // Pages registered but not built yet, per window. A page leaves the list before its
@@ -426,7 +431,8 @@ class PageShowWatch : public QObject {
 
 }  // namespace
 
-void deferPage(QWidget* window, const QString& panel, int value, std::function<void()> builder) {
+void deferPage(QWidget* window, const QString& panel, int value,
+               std::function<std::vector<Ctl>()> form, std::function<void()> builder) {
     auto* stack = window->findChild<QWidget*>(panel);
     QWidget* pageWidget = stack ? stack->findChild<QWidget*>(page(panel, value)) : nullptr;
     if (!pageWidget) {
@@ -437,7 +443,7 @@ void deferPage(QWidget* window, const QString& panel, int value, std::function<v
     auto& all = deferredPages();
     if (!all.contains(window))
         QObject::connect(window, &QObject::destroyed, [window] { forgetWindow(window); });
-    all[window].push_back({panel, value, std::move(builder)});
+    all[window].push_back({panel, value, std::move(form), std::move(builder), std::nullopt});
     // Already on screen: build it now, as showing it would have.
     if (pageWidget->isVisible())
         buildPending(window, panel, value);
@@ -478,19 +484,39 @@ bool pageBuilt(const QObject* window, const QString& panel, int value) {
     });
 }
 
+namespace {
+
+// The pending page of `window` whose form holds `name`, if any: {panel, value}.
+std::optional<std::pair<QString, int>> pendingPageHolding(const QObject* window,
+                                                          const QString& name) {
+    auto it = deferredPages().find(window);
+    if (it == deferredPages().end())
+        return std::nullopt;
+    for (DeferredPage& p : *it) {
+        if (!p.names) {
+            QSet<QString> names;
+            if (p.form)
+                for (const Ctl& c : p.form())
+                    names.insert(c.name);
+            p.names = std::move(names);
+        }
+        if (p.names->contains(name))
+            return std::make_pair(p.panel, p.value);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 QObject* findObject(const QObject* window, const QString& name) {
     if (!window)
         return nullptr;
     if (QObject* found = window->findChild<QObject*>(name))
         return found;
-    // Not built yet? Build the window's pending pages one at a time until it appears.
-    auto& all = deferredPages();
-    while (all.contains(window)) {
-        auto& pending = all[window];
-        const DeferredPage& next = pending.front();
-        buildPending(window, next.panel, next.value);
-        if (QObject* found = window->findChild<QObject*>(name))
-            return found;
+    // Not built yet? Build the one page whose form holds the name, and only that.
+    if (const auto holder = pendingPageHolding(window, name)) {
+        buildPending(window, holder->first, holder->second);
+        return window->findChild<QObject*>(name);
     }
     return nullptr;
 }

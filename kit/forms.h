@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <span>
 #include <type_traits>
+#include <vector>
 
 class QAbstractButton;
 class QRadioButton;
@@ -201,10 +202,14 @@ void build(QWidget* root, std::initializer_list<Ctl> table);
 // Pages built on first use. A page of a page panel (a formula page: its form table
 // and handler bindings) registers its builder instead of creating its widgets; the
 // builder runs once, the first time the page is shown or a lookup by name (find,
-// text, setText, exists, the event binders, press) asks for a control that is not
-// there yet. Start-up then does not grow with the number of pages. A page already
-// on screen is built at once.
-void deferPage(QWidget* window, const QString& panel, int value, std::function<void()> builder);
+// text, setText, exists, the event binders, press, the number module's field reads
+// and writes) asks for a control of that page that is not there yet. `form` gives
+// the page's form table: a lookup that misses reads it (once) to learn which page
+// holds the name, and builds that page only. The builder creates the controls of
+// that table and nothing else. Start-up then does not grow with the number of pages.
+// A page already on screen is built at once.
+void deferPage(QWidget* window, const QString& panel, int value,
+               std::function<std::vector<Ctl>()> form, std::function<void()> builder);
 // Builds the pending pages that are on screen now. The window registry calls it
 // when the event loop turns after a window's Open handler has run: while a window
 // opens (its property kOpening is true), showing a page builds nothing, since Open

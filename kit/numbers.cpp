@@ -1,5 +1,6 @@
 #include "kit/numbers.h"
 
+#include "kit/forms.h"
 #include "kit/options.h"
 #include "kit/window.h"
 
@@ -262,7 +263,8 @@ PrecisionSource& currentSource() {
 QLineEdit* fieldOf(QWidget* window, const QString& name) {
     if (!window)
         return nullptr;
-    auto* field = window->findChild<QLineEdit*>(name);
+    // Through the one lookup, so that a field of a page not built yet is built.
+    auto* field = qobject_cast<QLineEdit*>(findObject(window, name));
     if (!field)
         qWarning("kit: no field %s in %s", qPrintable(name), qPrintable(window->objectName()));
     return field;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+#include "kit/forms.h"
 #include "kit/window.h"
 
 namespace kit {
@@ -10,7 +11,7 @@ bool option(const QString& control) {
     const QObject* prefs = window(QStringLiteral("preferences"));
     if (!prefs)
         return false;
-    const auto* button = prefs->findChild<QAbstractButton*>(control);
+    const auto* button = qobject_cast<const QAbstractButton*>(findObject(prefs, control));
     return button && button->isChecked();
 }
 

@@ -288,6 +288,10 @@ void showIncline(kit::Window* w) {
 
 }  // namespace
 
+std::vector<kit::Ctl> dynamicsForm() {
+    return form();
+}
+
 void buildDynamicsPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();
     kit::build(w->content(), std::span<const kit::Ctl>(table.data(), table.size()));

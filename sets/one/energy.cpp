@@ -477,6 +477,10 @@ void showTotal(kit::Window* w) {
 
 }  // namespace
 
+std::vector<kit::Ctl> energyForm() {
+    return form();
+}
+
 void buildEnergyPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();
     kit::build(w->content(), std::span<const kit::Ctl>(table.data(), table.size()));

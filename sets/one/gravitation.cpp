@@ -568,6 +568,10 @@ void showEnergy(kit::Window* w) {
 
 }  // namespace
 
+std::vector<kit::Ctl> gravitationForm() {
+    return form();
+}
+
 void buildGravitationPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();
     kit::build(w->content(), std::span<const kit::Ctl>(table.data(), table.size()));

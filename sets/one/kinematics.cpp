@@ -180,6 +180,8 @@ std::vector<kit::Ctl> form() {
         kPage.label("StaticText315", 699, 318, 20, 21, "s"),
         kPage.label("StaticText3", 698, 386, 37, 20, sup2),
         kit::field("circulurfield", 540, 422, 23, 21).hidden().in(kPage.page()),
+        // The page's spare working field.
+        kit::field("EditField2", 540, 396, 23, 21).hidden().in(kPage.page()),
         kPage.calculate("PushButton10", 612, 422),
         kPage.show("PushButton11", 698, 422),
     };
@@ -568,6 +570,10 @@ void showCircular(kit::Window* w) {
 }
 
 }  // namespace
+
+std::vector<kit::Ctl> kinematicsForm() {
+    return form();
+}
 
 void buildKinematicsPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();

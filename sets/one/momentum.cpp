@@ -412,6 +412,10 @@ void showInelastic(kit::Window* w) {
 
 }  // namespace
 
+std::vector<kit::Ctl> momentumForm() {
+    return form();
+}
+
 void buildMomentumPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();
     kit::build(w->content(), std::span<const kit::Ctl>(table.data(), table.size()));

@@ -632,6 +632,10 @@ void showFall(kit::Window* w) {
 
 }  // namespace
 
+std::vector<kit::Ctl> projectilesForm() {
+    return form();
+}
+
 void buildProjectilesPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();
     kit::build(w->content(), std::span<const kit::Ctl>(table.data(), table.size()));

@@ -83,6 +83,24 @@ void buildNoticePage(SetWindow& w) {
     });
 }
 
+}  // namespace
+
+const std::vector<std::pair<int, PageDef>>& pages() {
+    static const std::vector<std::pair<int, PageDef>> table{
+        {0, {kinematicsForm, buildKinematicsPage}},
+        {1, {vectorsForm, buildVectorsPage}},
+        {2, {projectilesForm, buildProjectilesPage}},
+        {3, {dynamicsForm, buildDynamicsPage}},
+        {4, {workForm, buildWorkPage}},
+        {5, {energyForm, buildEnergyPage}},
+        {6, {momentumForm, buildMomentumPage}},
+        {7, {gravitationForm, buildGravitationPage}},
+    };
+    return table;
+}
+
+namespace {
+
 void buildPages(SetWindow& w) {
     kit::build(w.content(),
                {
@@ -90,23 +108,13 @@ void buildPages(SetWindow& w) {
                        .size(12)
                        .hidden()
                        .in(QStringLiteral("Canvas3")),
-                   // Hidden working fields: the code of the formula page shown, and
-                   // the kinematics page's spare.
+                   // A hidden working field: the code of the formula page shown.
                    kit::field(QStringLiteral("fbdtype"), 813, 577, 80, 22, QStringLiteral("1"))
                        .size(12)
                        .hidden(),
-                   kit::field(QStringLiteral("EditField2"), 540, 396, 23, 21)
-                       .hidden()
-                       .in(kit::page(QStringLiteral("PagePanel1"), 0)),
                });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 0, [&w] { buildKinematicsPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 1, [&w] { buildVectorsPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 2, [&w] { buildProjectilesPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 3, [&w] { buildDynamicsPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 4, [&w] { buildWorkPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 5, [&w] { buildEnergyPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 6, [&w] { buildMomentumPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 7, [&w] { buildGravitationPage(&w); });
+    for (const auto& [value, page] : pages())
+        deferPage(&w, value, page);
     buildNoticePage(w);
 }
 

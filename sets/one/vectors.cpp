@@ -488,6 +488,10 @@ class KeyDown : public QObject {
 
 }  // namespace
 
+std::vector<kit::Ctl> vectorsForm() {
+    return form();
+}
+
 void buildVectorsPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();
     kit::build(w->content(), std::span<const kit::Ctl>(table.data(), table.size()));

@@ -311,6 +311,10 @@ void showTheorem(kit::Window* w) {
 
 }  // namespace
 
+std::vector<kit::Ctl> workForm() {
+    return form();
+}
+
 void buildWorkPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();
     kit::build(w->content(), std::span<const kit::Ctl>(table.data(), table.size()));

@@ -1,8 +1,7 @@
 // The Atomic page of Set Three: nuclear radius, radioactive decay, the Bohr
-// orbit's radius, velocity and energy, and Bragg's law. The six group boxes, the
-// Bohr radius's charge constant and the fields of Bragg's law come with the
-// window's form (extras.cpp).
+// orbit's radius, velocity and energy, and Bragg's law.
 
+#include <QColor>
 #include <QWidget>
 
 #include <cmath>
@@ -38,8 +37,60 @@ QString whole(double v) {
     return kit::format(v, QStringLiteral("#"));
 }
 
-void buildForm(kit::Window* w) {
-    const std::vector<kit::Ctl> form{
+std::vector<kit::Ctl> form() {
+    const QString bohr = QStringLiteral("GroupBox25");
+    const QColor white(0xff, 0xff, 0xff);
+    return {
+        // The six group boxes, the constant of the Bohr radius and the fields of
+        // Bragg's law (on the page itself, not in their group box) first.
+        kit::group(QStringLiteral("GroupBox7"), 112, 52, 200, 190, QStringLiteral("Nuclear Radius"))
+            .size(12)
+            .in(kPage.page()),
+        kit::group(QStringLiteral("GroupBox27"), 322, 52, 200, 190,
+                   QStringLiteral("Radioactive Decay"))
+            .size(12)
+            .in(kPage.page()),
+        kit::group(bohr, 532, 52, 200, 190, QStringLiteral("Bohr Orbital Radius"))
+            .size(12)
+            .in(kPage.page()),
+        kit::group(QStringLiteral("GroupBox8"), 743, 52, 200, 190,
+                   QStringLiteral("Bohr Orbital Velocity"))
+            .size(12)
+            .in(kPage.page()),
+        kit::group(QStringLiteral("GroupBox29"), 113, 257, 200, 190,
+                   QStringLiteral("Bohr Orbital Energy"))
+            .size(12)
+            .in(kPage.page()),
+        kit::group(QStringLiteral("GroupBox31"), 322, 257, 200, 190, QStringLiteral("Bragg's Law"))
+            .size(12)
+            .in(kPage.page()),
+        kit::field(QStringLiteral("bohrradius3"), 597, 143, 80, 22, QStringLiteral("1.6022e-19"))
+            .size(12)
+            .color(Qt::black)
+            .background(QColor(0xcc, 0xcc, 0xcc))
+            .in(bohr),
+        kit::field(QStringLiteral("interatomic1"), 387, 286, 80, 22)
+            .size(12)
+            .color(Qt::black)
+            .background(white)
+            .in(kPage.page()),
+        kit::field(QStringLiteral("interatomic2"), 387, 317, 80, 22)
+            .size(12)
+            .color(Qt::black)
+            .background(white)
+            .in(kPage.page()),
+        kit::field(QStringLiteral("interatomic3"), 387, 348, 80, 22)
+            .size(12)
+            .color(Qt::black)
+            .background(white)
+            .in(kPage.page()),
+        kit::field(QStringLiteral("interatomic4"), 387, 379, 80, 22)
+            .size(12)
+            .color(Qt::black)
+            .background(QColor(0xe5, 0xe5, 0xe5))
+            .tip(QStringLiteral("This is the formula's result field"))
+            .in(kPage.page()),
+
         // Nuclear radius: its third row is empty.
         kPage.solveFor("RadioButton16", 127, 82, 44, 18, QStringLiteral("ro:"),
                        QStringLiteral("Nuclear radius constant in meters")),
@@ -139,7 +190,10 @@ void buildForm(kit::Window* w) {
         kPage.calculate("PushButton25", 387, 412),
         kPage.show("formulapush50", 474, 412, 30),
     };
-    kit::build(w->content(), form);
+}
+
+void buildForm(kit::Window* w) {
+    kit::build(w->content(), form());
 
     // Keyboard order: the buttons group by group, then the fields; the charge
     // constant inside its group box comes first.
@@ -444,6 +498,10 @@ void bindBragg(kit::Window* w) {
 }
 
 }  // namespace
+
+std::vector<kit::Ctl> atomicForm() {
+    return form();
+}
 
 void buildAtomicPage(kit::Window* w) {
     buildForm(w);

@@ -1,7 +1,6 @@
 // The Circuits page of Set Three: current, resistors and capacitors in series and
 // parallel, the resistivity of a wire, Ohm's law and power. Each group's controls
-// are children of its group box; the "Finding Power" box, its buttons, unit labels
-// and menu come with the window's form (extras.cpp).
+// are children of its group box.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -40,9 +39,39 @@ kit::Ctl menu(const char* name, int x, int y, int w, int h, const QString& box) 
         .in(box);
 }
 
-void buildForm(kit::Window* w) {
+std::vector<kit::Ctl> form() {
     const QColor plainResult(0xe6, 0xe6, 0xe6);
-    const std::vector<kit::Ctl> form{
+    return {
+        // "Finding Power": its box, solve-for buttons, unit labels and menu first.
+        kit::group(kPower, 114, 252, 200, 208, QStringLiteral("Finding Power"))
+            .size(12)
+            .in(kPage.page()),
+        kit::radio(QStringLiteral("RadioButton39"), 131, 279, 40, 21, QStringLiteral("I:"))
+            .tip(QStringLiteral("Current in Amps"))
+            .size(11)
+            .in(kPower),
+        kit::radio(QStringLiteral("RadioButton38"), 131, 308, 40, 21, QStringLiteral("V:"))
+            .tip(QStringLiteral("Voltage in volts"))
+            .size(11)
+            .in(kPower),
+        kit::radio(QStringLiteral("RadioButton119"), 131, 336, 40, 21, QStringLiteral("R:"))
+            .tip(QStringLiteral("Resistance in Ohms"))
+            .size(11)
+            .in(kPower),
+        kit::label(QStringLiteral("StaticText254"), 270, 280, 14, 19, QStringLiteral("A"))
+            .size(11)
+            .color(Qt::black)
+            .in(kPower),
+        kit::label(QStringLiteral("StaticText202"), 270, 309, 14, 19, QStringLiteral("V"))
+            .size(11)
+            .color(Qt::black)
+            .in(kPower),
+        kit::label(QStringLiteral("StaticText305"), 270, 337, 14, 19, QStringLiteral("Ω"))
+            .size(11)
+            .color(Qt::black)
+            .in(kPower),
+        kit::popup(QStringLiteral("PopupMenu11"), 132, 365, 131, 18).size(10).in(kPower),
+
         // Current
         kPage.box(kCurrent, 114, 52, 199, 192, QStringLiteral("Current")),
         kPage.solveFor("RadioButton1", 131, 82, 44, 18, QStringLiteral("Q:"),
@@ -137,7 +166,10 @@ void buildForm(kit::Window* w) {
         // The chosen pair as text; never shown.
         kit::field(QStringLiteral("powertext"), 835, 410, 80, 22).hidden().in(kPage.page()),
     };
-    kit::build(w->content(), form);
+}
+
+void buildForm(kit::Window* w) {
+    kit::build(w->content(), form());
 
     // Keyboard order: group by group, the fields top to bottom, then the buttons.
     static const char* const focusOrder[] = {
@@ -585,6 +617,10 @@ void bindPower(kit::Window* w) {
 }
 
 }  // namespace
+
+std::vector<kit::Ctl> circuitsForm() {
+    return form();
+}
 
 void buildCircuitsPage(kit::Window* w) {
     buildForm(w);

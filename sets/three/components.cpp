@@ -38,8 +38,8 @@ kit::Ctl modeMenu(const char* name, int x, int y, int w, int h) {
         .in(kPage.page());
 }
 
-void buildForm(kit::Window* w) {
-    const std::vector<kit::Ctl> form{
+std::vector<kit::Ctl> form() {
+    return {
         kPage.box("GroupBox4", 115, 50, 200, 200, QStringLiteral("Capacitance")),
         kPage.box("GroupBox5", 323, 51, 200, 200, QStringLiteral("Energy Stored in a Cap/Ind")),
         kPage.box("GroupBox47", 534, 51, 200, 200, QStringLiteral("Transformer Turns")),
@@ -164,7 +164,10 @@ void buildForm(kit::Window* w) {
         kPage.calculate("PushButton3", 813, 416),
         kPage.show("formulapush16", 901, 416, 30),
     };
-    kit::build(w->content(), form);
+}
+
+void buildForm(kit::Window* w) {
+    kit::build(w->content(), form());
 
     // Keyboard order: buttons and menus group by group, then the fields.
     static const char* const focusOrder[] = {
@@ -753,6 +756,10 @@ void bindCoil(kit::Window* w) {
 }
 
 }  // namespace
+
+std::vector<kit::Ctl> componentsForm() {
+    return form();
+}
 
 void buildComponentsPage(kit::Window* w) {
     buildForm(w);

@@ -31,8 +31,8 @@ const QString kCR = QString(QChar(13));
 
 const FormPage kPage(0);
 
-void buildForm(kit::Window* w) {
-    const std::vector<kit::Ctl> form{
+std::vector<kit::Ctl> form() {
+    return {
         // Coulomb's law
         kPage.box("GroupBox82", 114, 53, 200, 192, QStringLiteral("Coulomb's Law")),
         kPage.solveFor("RadioButton64", 124, 80, 56, 20, QStringLiteral("Q1:"), kChargeTip),
@@ -135,7 +135,10 @@ void buildForm(kit::Window* w) {
         kPage.calculate("PushButton19", 389, 414),
         kPage.show("formulapush5", 475, 414, 30),
     };
-    kit::build(w->content(), form);
+}
+
+void buildForm(kit::Window* w) {
+    kit::build(w->content(), form());
 
     // Keyboard order: the buttons and the menu first, then the twenty fields.
     static const char* const focusOrder[] = {
@@ -412,9 +415,8 @@ void bindPoint(kit::Window* w) {
                                 QStringLiteral(" (") + sci(v.r) + QStringLiteral(" m)"));
                 break;
             default:
-                // No mode, no formula: the panel shows none rather than the last one.
+                // No mode: the message, and the panel keeps what it showed.
                 kit::message(kSelectModeMessage, w);
-                showFormula(w, QString(), QString(), QString(), QString());
                 break;
         }
     });
@@ -500,6 +502,10 @@ void bindForce(kit::Window* w) {
 }
 
 }  // namespace
+
+std::vector<kit::Ctl> electricForm() {
+    return form();
+}
 
 void buildElectricPage(kit::Window* w) {
     buildForm(w);

@@ -29,8 +29,8 @@ constexpr double kToDegree = 57.29577951;
 constexpr double kToRadianShort = 0.017453292;
 constexpr double kToDegreeLong = 57.29578122;
 
-void buildForm(kit::Window* w) {
-    const std::vector<kit::Ctl> form{
+std::vector<kit::Ctl> form() {
+    return {
         // Magnetic force on a moving charge
         kPage.box("GroupBox9", 114, 52, 200, 203, QStringLiteral("Magnetic Force")),
         kPage.solveFor("RadioButton53", 129, 78, 40, 20, QStringLiteral("Q:"),
@@ -187,7 +187,10 @@ void buildForm(kit::Window* w) {
         kPage.calculate("PushButton15", 605, 421),
         kPage.show("formulapush23", 695, 421, 30),
     };
-    kit::build(w->content(), form);
+}
+
+void buildForm(kit::Window* w) {
+    kit::build(w->content(), form());
 
     // Keyboard order: the fields group by group, the top row left to right, then
     // the bottom row; each group's buttons follow its fields.
@@ -550,6 +553,10 @@ void bindMoment(kit::Window* w) {
 }
 
 }  // namespace
+
+std::vector<kit::Ctl> magnetismForm() {
+    return form();
+}
 
 void buildMagnetismPage(kit::Window* w) {
     buildForm(w);

@@ -37,8 +37,8 @@ kit::Ctl constantField(const char* name, int x, int y, const char* text, bool ta
     return c;
 }
 
-void buildForm(kit::Window* w) {
-    std::vector<kit::Ctl> form{
+std::vector<kit::Ctl> form() {
+    std::vector<kit::Ctl> table{
         // Photoelectric effect
         kPage.box("GroupBox20", 114, 52, 200, 190, QStringLiteral("Photoelectric Effect")),
         kPage.solveFor("RadioButton32", 129, 84, 44, 18, QStringLiteral("Φ:"),
@@ -164,13 +164,17 @@ void buildForm(kit::Window* w) {
     // Unlike the other pages, this page's controls lie inside their group boxes:
     // each row of the table belongs to the box above it.
     QString box;
-    for (kit::Ctl& c : form) {
+    for (kit::Ctl& c : table) {
         if (c.kind == kit::Kind::Group)
             box = c.name;
         else
             c.in(box);
     }
-    kit::build(w->content(), form);
+    return table;
+}
+
+void buildForm(kit::Window* w) {
+    kit::build(w->content(), form());
 
     // Keyboard order: Photoelectric Effect, Stefan's Law, De Broglie Waves, Compton
     // Scattering, Uncertainty Principle, Wien's Law; each group in its own order.
@@ -484,6 +488,10 @@ void bindUncertainty(kit::Window* w) {
 }
 
 }  // namespace
+
+std::vector<kit::Ctl> modernForm() {
+    return form();
+}
 
 void buildModernPage(kit::Window* w) {
     buildForm(w);

@@ -27,8 +27,8 @@ const QString kFocalTip = QStringLiteral("Focal Length in meters");
 const QString kDegree = QStringLiteral("º");
 const QString kMetre = QStringLiteral("m");
 
-void buildForm(kit::Window* w) {
-    const std::vector<kit::Ctl> form{
+std::vector<kit::Ctl> form() {
+    return {
         // The eight group boxes first, beneath their rows.
         kPage.box("GroupBox67", 113, 52, 200, 190, QStringLiteral("Snelle's Law")),
         kPage.box("GroupBox70", 323, 52, 200, 190, QStringLiteral("Mirror Equation")),
@@ -156,7 +156,10 @@ void buildForm(kit::Window* w) {
         kPage.calculate("PushButton139", 821, 425),
         kPage.show("formulapush31", 906, 425, 30),
     };
-    kit::build(w->content(), form);
+}
+
+void buildForm(kit::Window* w) {
+    kit::build(w->content(), form());
 
     // Keyboard order: the upper groups' fields, then their buttons, the lower
     // groups' fields and buttons, and the Line Spectra group last of all.
@@ -509,6 +512,10 @@ void bindMagnificationAndPower(kit::Window* w) {
 }
 
 }  // namespace
+
+std::vector<kit::Ctl> opticsForm() {
+    return form();
+}
 
 void buildOpticsPage(kit::Window* w) {
     buildForm(w);

@@ -37,8 +37,8 @@ kit::Ctl plainResult(const char* name, int x, int y) {
     return kPage.result(QLatin1String(name), x, y).boldFont(false);
 }
 
-void buildForm(kit::Window* w) {
-    const std::vector<kit::Ctl> form{
+std::vector<kit::Ctl> form() {
+    return {
         // Time dilation
         kPage.box("GroupBox35", 114, 52, 200, 190, QStringLiteral("Time Dilatation")),
         kPage.solveFor("RadioButton96", 129, 86, 44, 18, QStringLiteral("To:"),
@@ -190,7 +190,10 @@ void buildForm(kit::Window* w) {
         kPage.calculate("ltcalculate", 811, 410).hidden(),
         kPage.show("formulapushnothing", 897, 410, 30).hidden(),
     };
-    kit::build(w->content(), form);
+}
+
+void buildForm(kit::Window* w) {
+    kit::build(w->content(), form());
 
     static const char* const focusOrder[] = {
         "dilation3",
@@ -616,6 +619,10 @@ void bindDoppler(kit::Window* w) {
 }
 
 }  // namespace
+
+std::vector<kit::Ctl> relativityForm() {
+    return form();
+}
 
 void buildRelativityPage(kit::Window* w) {
     buildForm(w);

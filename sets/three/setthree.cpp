@@ -9,24 +9,27 @@
 #include "sets/fieldlists.h"
 #include "sets/frame/setwindow.h"
 #include "sets/pages.h"
-#include "sets/three/extras.h"
 
 namespace sets::three {
+
+const std::vector<std::pair<int, PageDef>>& pages() {
+    static const std::vector<std::pair<int, PageDef>> table{
+        {0, {electricForm, buildElectricPage}},   {1, {relativityForm, buildRelativityPage}},
+        {2, {magnetismForm, buildMagnetismPage}}, {4, {modernForm, buildModernPage}},
+        {5, {opticsForm, buildOpticsPage}},       {6, {componentsForm, buildComponentsPage}},
+        {8, {circuitsForm, buildCircuitsPage}},   {9, {atomicForm, buildAtomicPage}},
+    };
+    return table;
+}
+
 namespace {
 
 void buildPages(SetWindow& w) {
     // A hidden working field on no page.
     kit::build(w.content(),
                {kit::field(QStringLiteral("fbdtype"), 813, 577, 80, 22).size(12).hidden()});
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 0, [&w] { buildElectricPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 1, [&w] { buildRelativityPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 2, [&w] { buildMagnetismPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 4, [&w] { buildModernPage(&w); });
-    buildFormExtras(&w);
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 5, [&w] { buildOpticsPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 6, [&w] { buildComponentsPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 8, [&w] { buildCircuitsPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 9, [&w] { buildAtomicPage(&w); });
+    for (const auto& [value, page] : pages())
+        deferPage(&w, value, page);
 }
 
 void open(SetWindow& w) {

@@ -1,7 +1,6 @@
 // Set Two's center-of-mass page (formula 40): a table of up to eight point masses
 // on a line, their center of mass, and each row's mass and location solved back
-// from it. The result field, its labels and three grid lines are built with the
-// rotation page's form.
+// from it.
 
 #include <QApplication>
 #include <QColor>
@@ -74,6 +73,12 @@ std::vector<kit::Ctl> form() {
         line("Line9", 153, 339, 518, 339, kPageValue),
         line("Line11", 154, 108, 154, 417, kPageValue),
         line("Line12", 518, 109, 518, 417, kPageValue),
+        line("Line10", 154, 372, 881, 372, kPageValue),
+        line("Line13", 882, 108, 882, 418, kPageValue),
+        line("Line14", 153, 417, 880, 417, kPageValue),
+        kPage.label("StaticText74", 548, 312, 80, 19, "Xcm:")
+            .aligned(Qt::AlignRight | Qt::AlignVCenter),
+        kPage.label("StaticText86", 776, 311, 43, 20, "m"),
     };
     for (int k = 1; k <= kRows; ++k) {
         const int top = kRowPlaces[k - 1].labels;
@@ -88,6 +93,7 @@ std::vector<kit::Ctl> form() {
         t.push_back(kPage.input(massField(k), 216, r.mass));
         t.push_back(kPage.input(locationField(k), 399, r.location));
     }
+    t.push_back(kPage.result(QStringLiteral("centerofmass"), 639, 313, 125, 22).readonly());
     for (int k = 1; k <= kRows; ++k) {
         const int top = kRowPlaces[k - 1].buttons;
         t.push_back(kPage.solveFor(QStringLiteral("RadioButton%1").arg(2 * k - 1), 166, top, 46, 20,
@@ -203,6 +209,10 @@ const QStringList& centerOfMassFields() {
     return fields;
 }
 
+std::vector<kit::Ctl> centerOfMassForm() {
+    return form();
+}
+
 void buildCenterOfMassPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();
     kit::build(w->content(), std::span<const kit::Ctl>(table));
@@ -210,7 +220,7 @@ void buildCenterOfMassPage(kit::Window* w) {
     for (const char* name : {"Rectangle1", "Rectangle2"})
         if (auto* shape = qobject_cast<kit::Shape*>(kit::findObject(w, QLatin1String(name))))
             shape->setBorderColors(upper, lower);
-    // The result field, built with the rotation page, follows the last location.
+    // The result field follows the last location.
     QWidget::setTabOrder(kit::find<QWidget>(w, locationField(kRows)),
                          kit::find<QWidget>(w, QStringLiteral("centerofmass")));
 

@@ -138,8 +138,8 @@ std::vector<kit::Ctl> form() {
         kPage.input("simplepressure1", 385, 81),
         kPage.input("simplepressure2", 385, 112),
         result("simplepressure3", 385, 184),
-        // pressure2 is built by the rotation page's form.
         kPage.input("pressure1", 596, 76),
+        kPage.input("pressure2", 596, 103),
         constant("pressure3", 596, 130),
         kPage.input("pressure4", 595, 157),
         result("pressure5", 596, 184),
@@ -496,6 +496,10 @@ void bindFormulaPanel(const Handlers& h) {
 }
 
 }  // namespace
+
+std::vector<kit::Ctl> fluidForm() {
+    return form();
+}
 
 void buildFluidPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();

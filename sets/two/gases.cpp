@@ -372,6 +372,10 @@ void bindCharles(const Handlers& h) {
 
 }  // namespace
 
+std::vector<kit::Ctl> gasesForm() {
+    return form();
+}
+
 void buildGasesPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();
     kit::build(w->content(), std::span<const kit::Ctl>(table));

@@ -1,5 +1,4 @@
-// Set Two's rotation page: the form of its eight formula groups (and a few controls
-// of other Set Two pages that are built with it), and the groups' handlers.
+// Set Two's rotation page: the form of its eight formula groups and their handlers.
 
 #include "sets/two/rotation.h"
 
@@ -167,28 +166,8 @@ std::vector<kit::Ctl> form() {
         kPage.solveFor("RadioButton100", 761, 287, 55, 22, "Tor:", "Radius of circle"),
         kPage.calculate("PushButton21", 821, 421),
         kPage.show("formulapush8", 907, 421),
-
-        // Thermodynamics page (5): none of its fields is bold.
-        FormPage(5).input("path2", 182, 324),
-        FormPage(5).result("path3", 182, 391).boldFont(false),
-        FormPage(5).input("heatengine1", 394, 291),
-        FormPage(5).input("heatengine2", 394, 324),
-        FormPage(5).result("heatengine3", 394, 391).boldFont(false),
-        FormPage(5).input("carnot1", 606, 291),
-        FormPage(5).input("carnot2", 606, 324),
-        FormPage(5).input("carnot3", 606, 357),
-        FormPage(5).result("carnot4", 606, 391).boldFont(false),
-
-        // Fluid page (4).
-        FormPage(4).input("pressure2", 596, 103),
-
-        // Center of mass page (2).
-        FormPage(2).result("centerofmass", 639, 313, 125, 22).readonly(),
-        line("Line10", 154, 372, 881, 372, 2),
-        line("Line13", 882, 108, 882, 418, 2),
-        line("Line14", 153, 417, 880, 417, 2),
-        FormPage(2).label("StaticText74", 548, 312, 80, 19, "Xcm:").aligned(right),
-        FormPage(2).label("StaticText86", 776, 311, 43, 20, "m"),
+        // A hidden working field.
+        kit::field("circulurfield", 540, 422, 23, 21).hidden().in(kPage.page()),
     };
 }
 
@@ -452,6 +431,10 @@ const QStringList& rotationFields() {
         "rotateenergy3", "rotatepower1", "rotatepower2", "rotatepower3",
     };
     return fields;
+}
+
+std::vector<kit::Ctl> rotationForm() {
+    return form();
 }
 
 void buildRotationPage(kit::Window* w) {

@@ -34,23 +34,30 @@ constexpr TabRow kTabs[8] = {
     {7, 41, "S2light8", "S2dark8"},  // Tools; page 6 is empty and has no tab
 };
 
+}  // namespace
+
+const std::vector<std::pair<int, PageDef>>& pages() {
+    static const std::vector<std::pair<int, PageDef>> table{
+        {8, {rotationForm, buildRotationPage}},
+        {0, {wavesForm, buildWavesPage}},
+        {1, {soundForm, buildSoundPage}},
+        {2, {centerOfMassForm, buildCenterOfMassPage}},
+        {3, {gasesForm, buildGasesPage}},
+        {4, {fluidForm, buildFluidPage}},
+        {5, {thermodynamicsForm, buildThermodynamicsPage}},
+        {7, {toolsForm, buildToolsPage}},
+    };
+    return table;
+}
+
+namespace {
+
 void buildPages(SetWindow& w) {
-    // Hidden working fields: one on no page, one on the rotation page.
+    // A hidden working field on no page.
     kit::build(w.content(),
-               {
-                   kit::field(QStringLiteral("fbdtype"), 813, 577, 80, 22).size(12).hidden(),
-                   kit::field(QStringLiteral("circulurfield"), 540, 422, 23, 21)
-                       .hidden()
-                       .in(kit::page(QStringLiteral("PagePanel1"), kRotationPage)),
-               });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 8, [&w] { buildRotationPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 0, [&w] { buildWavesPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 1, [&w] { buildSoundPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 2, [&w] { buildCenterOfMassPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 3, [&w] { buildGasesPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 4, [&w] { buildFluidPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 5, [&w] { buildThermodynamicsPage(&w); });
-    kit::deferPage(&w, QStringLiteral("PagePanel1"), 7, [&w] { buildToolsPage(&w); });
+               {kit::field(QStringLiteral("fbdtype"), 813, 577, 80, 22).size(12).hidden()});
+    for (const auto& [value, page] : pages())
+        deferPage(&w, value, page);
 }
 
 void open(SetWindow& w) {

@@ -350,6 +350,10 @@ const QStringList& soundFields() {
     return fields;
 }
 
+std::vector<kit::Ctl> soundForm() {
+    return form();
+}
+
 void buildSoundPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();
     kit::build(w->content(), std::span<const kit::Ctl>(table));

@@ -1,7 +1,6 @@
 // Set Two's thermodynamics page: heat of fusion, heat, linear expansion, molecular
 // velocity, mean free path, heat engine efficiency and the Carnot proportion. Every
-// result goes through the rounding rule. The fields path2, path3, heatengine1 to 3
-// and carnot1 to 4 are built by the rotation page's form.
+// result goes through the rounding rule.
 
 #include <cmath>
 #include <functional>
@@ -134,6 +133,15 @@ std::vector<kit::Ctl> form() {
         kPage.input("vrms3", 826, 150),
         result("vrms4", 826, 184),
         kPage.input("path1", 182, 291),
+        kPage.input("path2", 182, 324),
+        result("path3", 182, 391),
+        kPage.input("heatengine1", 394, 291),
+        kPage.input("heatengine2", 394, 324),
+        result("heatengine3", 394, 391),
+        kPage.input("carnot1", 606, 291),
+        kPage.input("carnot2", 606, 324),
+        kPage.input("carnot3", 606, 357),
+        result("carnot4", 606, 391),
     };
 }
 
@@ -371,6 +379,10 @@ void bindCarnot(const Handlers& h) {
 }
 
 }  // namespace
+
+std::vector<kit::Ctl> thermodynamicsForm() {
+    return form();
+}
 
 void buildThermodynamicsPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();

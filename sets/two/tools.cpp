@@ -367,6 +367,10 @@ void bindDeterminants(const Handlers& h) {
 
 }  // namespace
 
+std::vector<kit::Ctl> toolsForm() {
+    return form();
+}
+
 void buildToolsPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();
     kit::build(w->content(), std::span<const kit::Ctl>(table));

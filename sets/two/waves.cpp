@@ -490,6 +490,10 @@ const QStringList& wavesFields() {
     return fields;
 }
 
+std::vector<kit::Ctl> wavesForm() {
+    return form();
+}
+
 void buildWavesPage(kit::Window* w) {
     const std::vector<kit::Ctl> table = form();
     kit::build(w->content(), std::span<const kit::Ctl>(table));

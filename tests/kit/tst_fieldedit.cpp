@@ -34,10 +34,11 @@ struct EditWindow {
                        kit::group("g", 100, 10, 200, 100).in(kit::page("PagePanel1", 0)),
                        kit::field("c", 110, 30, 80, 22, "gamma").in("g"),
                    });
-        kit::deferPage(root, "PagePanel1", 1, [this] {
-            kit::build(root,
-                       {kit::field("d", 10, 10, 80, 22, "delta").in(kit::page("PagePanel1", 1))});
-        });
+        auto form = [] {
+            return std::vector<kit::Ctl>{
+                kit::field("d", 10, 10, 80, 22, "delta").in(kit::page("PagePanel1", 1))};
+        };
+        kit::deferPage(root, "PagePanel1", 1, form, [this, form] { kit::build(root, form()); });
     }
     ~EditWindow() { delete root; }
     QLineEdit* field(const QString& n) const { return kit::find<QLineEdit>(root, n); }

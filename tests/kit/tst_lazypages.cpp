@@ -1,6 +1,7 @@
 // Pages built on first use: a deferred page has no controls until it is shown or
-// one of its controls is looked up by name, is built exactly once, runs no handler
-// while it is built, and then behaves as if it had been built with its window.
+// one of its controls is looked up by name (which builds that page only), is built
+// exactly once, runs no handler while it is built, and then behaves as if it had
+// been built with its window.
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <QTest>
 
 #include "kit/forms.h"
+#include "kit/numbers.h"
 #include "support/testmain.h"
 
 namespace {
@@ -24,20 +26,24 @@ struct LazyWindow {
         root->setObjectName("lazywin");
         root->resize(600, 400);
         kit::build(root, {kit::pages("PagePanel1", 0, 0, 600, 400, 3)});
-        kit::deferPage(root, "PagePanel1", 1, [this] {
+        kit::deferPage(root, "PagePanel1", 1, form1, [this] {
             ++builds[1];
-            kit::build(
-                root, {kit::field("first", 10, 10, 80, 22, "1.5").in(kit::page("PagePanel1", 1)),
-                       kit::button("copy", 10, 40, 80, 20, "Copy").in(kit::page("PagePanel1", 1))});
+            kit::build(root, form1());
             kit::onAction(root, "copy",
                           [this] { kit::setText(root, "second", kit::text(root, "first")); });
         });
-        kit::deferPage(root, "PagePanel1", 2, [this] {
+        kit::deferPage(root, "PagePanel1", 2, form2, [this] {
             ++builds[2];
-            kit::build(
-                root, {kit::field("second", 10, 10, 80, 22, "9.8").in(kit::page("PagePanel1", 2))});
+            kit::build(root, form2());
             kit::onTextChange(root, "second", [this] { ++textChanges; });
         });
+    }
+    static std::vector<kit::Ctl> form1() {
+        return {kit::field("first", 10, 10, 80, 22, "1.5").in(kit::page("PagePanel1", 1)),
+                kit::button("copy", 10, 40, 80, 20, "Copy").in(kit::page("PagePanel1", 1))};
+    }
+    static std::vector<kit::Ctl> form2() {
+        return {kit::field("second", 10, 10, 80, 22, "9.8").in(kit::page("PagePanel1", 2))};
     }
     ~LazyWindow() { delete root; }
     QStackedWidget* panel() const { return root->findChild<QStackedWidget*>("PagePanel1"); }
@@ -78,10 +84,15 @@ class TestLazyPages : public QObject {
         QVERIFY(kit::created(w.root, "second"));
     }
 
-    void aLookupBuildsThePage() {
+    // A lookup builds the page that holds the name, and no other page (page 1 is
+    // registered first, so building pages in turn until the name appears would
+    // build it too).
+    void aLookupBuildsThePageHoldingTheName() {
         LazyWindow w;
         QCOMPARE(kit::text(w.root, "second"), QString("9.8"));
         QCOMPARE(w.builds[2], 1);
+        QCOMPARE(w.builds[1], 0);
+        QVERIFY(!kit::created(w.root, "first"));
         // Building runs no handler of the page: the initial text is no change.
         QCOMPARE(w.textChanges, 0);
         QVERIFY(kit::exists(w.root, "first"));
@@ -114,9 +125,13 @@ class TestLazyPages : public QObject {
         kit::build(root, {kit::pages("PagePanel1", 0, 0, 100, 100, 2)});
         root->show();
         int builds = 0;
-        kit::deferPage(root, "PagePanel1", 0, [&] {
+        auto form = [] {
+            return std::vector<kit::Ctl>{
+                kit::field("f", 0, 0, 10, 10).in(kit::page("PagePanel1", 0))};
+        };
+        kit::deferPage(root, "PagePanel1", 0, form, [&] {
             ++builds;
-            kit::build(root, {kit::field("f", 0, 0, 10, 10).in(kit::page("PagePanel1", 0))});
+            kit::build(root, form());
         });
         QCOMPARE(builds, 1);
         QVERIFY(kit::created(root, "f"));
@@ -129,9 +144,23 @@ class TestLazyPages : public QObject {
         QLineEdit* standIn = kit::find<QLineEdit>(w.root, "nosuch");
         QVERIFY(standIn);
         QVERIFY(standIn->window() != w.root);
-        // Looking for it built every page, once.
-        QCOMPARE(w.builds[1], 1);
+        // No page holds it, so looking for it built none.
+        QCOMPARE(w.builds[1], 0);
+        QCOMPARE(w.builds[2], 0);
+    }
+
+    // The number module's reads and writes go through the same lookup: a field of a
+    // page not built yet is built, not read as 0 with a warning.
+    void numberReadsAndWritesBuildThePage() {
+        LazyWindow w;
+        QCOMPARE(kit::fieldValue(w.root, "second"), 9.8);
         QCOMPARE(w.builds[2], 1);
+        QCOMPARE(w.builds[1], 0);
+        LazyWindow other;
+        kit::writeRounded(other.root, "first", 2.5);
+        QCOMPARE(other.builds[1], 1);
+        QCOMPARE(other.builds[2], 0);
+        QVERIFY(!kit::text(other.root, "first").isEmpty());
     }
 
     void aDestroyedWindowLeavesNoPendingPage() {

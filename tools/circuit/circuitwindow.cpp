@@ -378,7 +378,8 @@ void CircuitWindow::bindHandlers() {
         kit::Window* help = kit::window(QStringLiteral("newhelpwindow"));
         if (!help)
             return;
-        if (auto* panel = help->findChild<QStackedWidget*>(QStringLiteral("PagePanel1")))
+        if (auto* panel =
+                qobject_cast<QStackedWidget*>(kit::findObject(help, QStringLiteral("PagePanel1"))))
             panel->setCurrentIndex(9);
         help->show();
         help->raise();

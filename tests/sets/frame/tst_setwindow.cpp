@@ -81,19 +81,26 @@ sets::SetTable lazyTable() {
         for (int page = 0; page < 4; ++page) {
             if (!formulas[page][0])
                 continue;
-            kit::deferPage(&w, QStringLiteral("PagePanel1"), page, [&w, page, formulas] {
-                for (int n : formulas[page]) {
-                    const QString name = QStringLiteral("formulapush%1").arg(n);
-                    kit::build(w.content(),
-                               {kit::button(name, 120 + 30 * n, 60, 20, 20, QStringLiteral("?"))
-                                    .in(kit::page(QStringLiteral("PagePanel1"), page))});
-                    kit::onAction(&w, name, [&w, n] {
-                        w.setAbcdefg(n);
-                        kit::setText(&w, QStringLiteral("formulanamedisplay"),
-                                     QStringLiteral("F%1").arg(n));
-                    });
-                }
-            });
+            auto form = [page, formulas] {
+                std::vector<kit::Ctl> table;
+                for (int n : formulas[page])
+                    table.push_back(kit::button(QStringLiteral("formulapush%1").arg(n),
+                                                120 + 30 * n, 60, 20, 20, QStringLiteral("?"))
+                                        .in(kit::page(QStringLiteral("PagePanel1"), page)));
+                return table;
+            };
+            kit::deferPage(&w, QStringLiteral("PagePanel1"), page, form,
+                           [&w, page, formulas, form] {
+                               kit::build(w.content(), form());
+                               for (int n : formulas[page]) {
+                                   const QString name = QStringLiteral("formulapush%1").arg(n);
+                                   kit::onAction(&w, name, [&w, n] {
+                                       w.setAbcdefg(n);
+                                       kit::setText(&w, QStringLiteral("formulanamedisplay"),
+                                                    QStringLiteral("F%1").arg(n));
+                                   });
+                               }
+                           });
         }
     };
     return t;

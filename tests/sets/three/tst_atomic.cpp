@@ -14,7 +14,6 @@
 #include "kit/window.h"
 #include "pagecases.h"
 #include "sets/pages.h"
-#include "sets/three/extras.h"
 #include "support/recorder.h"
 #include "support/sethost.h"
 #include "support/testmain.h"
@@ -70,7 +69,6 @@ class TestAtomic : public QObject {
     void init() {
         gPrecision = kit::Precision::Thousandths;
         w = kelvaratest::makeSetHost();
-        sets::three::buildFormExtras(w);
         sets::three::buildAtomicPage(w);
         kelvaratest::clearRecorded();
     }
@@ -139,7 +137,6 @@ class TestAtomic : public QObject {
         kit::Window frame("framelike", false);
         frame.setFormSize(968, 663);
         kit::build(frame.content(), {kit::pages("PagePanel1", 103, 42, 927, 438, 10)});
-        sets::three::buildFormExtras(&frame);
         sets::three::buildAtomicPage(&frame);
         QWidget* c = kit::find<QWidget>(&frame, name);
         QCOMPARE(QRect(c->mapTo(frame.content(), QPoint(0, 0)), c->size()), place);

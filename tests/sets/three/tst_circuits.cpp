@@ -15,7 +15,6 @@
 #include "kit/window.h"
 #include "pagecases.h"
 #include "sets/pages.h"
-#include "sets/three/extras.h"
 #include "support/recorder.h"
 #include "support/sethost.h"
 #include "support/testmain.h"
@@ -92,7 +91,6 @@ class TestCircuits : public QObject {
     void init() {
         gPrecision = kit::Precision::Thousandths;
         w = kelvaratest::makeSetHost();
-        sets::three::buildFormExtras(w);
         sets::three::buildCircuitsPage(w);
         kelvaratest::clearRecorded();
     }
@@ -187,7 +185,6 @@ class TestCircuits : public QObject {
         kit::Window frame("framelike", false);
         frame.setFormSize(968, 663);
         kit::build(frame.content(), {kit::pages("PagePanel1", 103, 42, 927, 438, 10)});
-        sets::three::buildFormExtras(&frame);
         sets::three::buildCircuitsPage(&frame);
         QWidget* c = kit::find<QWidget>(&frame, name);
         QCOMPARE(QRect(c->mapTo(frame.content(), QPoint(0, 0)), c->size()), place);

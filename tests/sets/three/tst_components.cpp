@@ -15,7 +15,6 @@
 #include "kit/window.h"
 #include "pagecases.h"
 #include "sets/pages.h"
-#include "sets/three/extras.h"
 #include "support/recorder.h"
 #include "support/sethost.h"
 #include "support/testmain.h"
@@ -79,7 +78,6 @@ class TestComponents : public QObject {
     void init() {
         gPrecision = kit::Precision::Thousandths;
         w = kelvaratest::makeSetHost();
-        sets::three::buildFormExtras(w);
         sets::three::buildComponentsPage(w);
         kelvaratest::clearRecorded();
     }

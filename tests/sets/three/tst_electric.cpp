@@ -14,7 +14,6 @@
 #include "kit/numbers.h"
 #include "kit/window.h"
 #include "sets/pages.h"
-#include "sets/three/extras.h"
 #include "support/sethost.h"
 #include "support/testmain.h"
 
@@ -591,24 +590,26 @@ class TestElectric : public QObject {
         QVERIFY(kelvaratest::messages().isEmpty());
     }
 
-    // With no mode there is no formula to show: the panel is emptied rather than
-    // left showing the previous formula while the number says 3.
-    void showFormulaWithoutModeEmptiesPanel() {
+    // With no mode the message comes and the panel keeps the formula it showed, while
+    // the number says 3.
+    void showFormulaWithoutModeKeepsPanel() {
         type("coulomb1=1e-5;coulomb2=2e-5;coulomb3=0.3");
         kit::press(w, "formulapush1");
-        QVERIFY(!kit::text(w, "numericaldiscription").isEmpty());
+        const QString numerical = kit::text(w, "numericaldiscription");
+        QVERIFY(!numerical.isEmpty());
         kit::press(w, "formulapush3");
         QCOMPARE(kelvaratest::messages(), QStringList{kMessage});
         QCOMPARE(w->property("abcdefg").toInt(), 3);
-        QCOMPARE(kit::find<kit::Canvas>(w, "Canvas1")->backdropName(), QString());
-        QCOMPARE(kit::text(w, "formulanamedisplay"), QString());
-        QCOMPARE(kit::text(w, "numericaldiscription"), QString());
+        QCOMPARE(kit::find<kit::Canvas>(w, "Canvas1")->backdropName(), QString("electricalforce1"));
+        QCOMPARE(kit::text(w, "formulanamedisplay"), QString("Coulomb's Law"));
+        QCOMPARE(kit::text(w, "numericaldiscription"), numerical);
     }
 
-    // ---- controls of other pages built with the form ----
+    // ---- controls the Circuits and Atomic pages build for their own groups ----
 
-    void formExtrasOnTheirPages() {
-        sets::three::buildFormExtras(w);
+    void powerAndAtomicControlsOnTheirPages() {
+        sets::three::buildCircuitsPage(w);
+        sets::three::buildAtomicPage(w);
         const struct {
             const char* name;
             int page;
@@ -637,7 +638,6 @@ class TestElectric : public QObject {
         QCOMPARE(field("bohrradius3")->palette().color(QPalette::Base), QColor("#cccccc"));
         QCOMPARE(field("interatomic4")->palette().color(QPalette::Base), QColor("#e5e5e5"));
         QCOMPARE(field("interatomic4")->toolTip(), QString("This is the formula's result field"));
-        QCOMPARE(kit::find<QComboBox>(w, "PopupMenu11")->count(), 0);
         QCOMPARE(kit::text(w, "GroupBox16"), QString("Finding Power"));
         QCOMPARE(kit::text(w, "StaticText305"), QString::fromUtf8("Ω"));
         QCOMPARE(kit::find<QWidget>(w, "RadioButton119")->toolTip(), QString("Resistance in Ohms"));

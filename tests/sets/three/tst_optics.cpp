@@ -14,7 +14,6 @@
 #include "kit/window.h"
 #include "pagecases.h"
 #include "sets/pages.h"
-#include "sets/three/extras.h"
 #include "support/recorder.h"
 #include "support/sethost.h"
 #include "support/testmain.h"
@@ -82,7 +81,6 @@ class TestOptics : public QObject {
     void init() {
         gPrecision = kit::Precision::Thousandths;
         w = kelvaratest::makeSetHost();
-        sets::three::buildFormExtras(w);
         sets::three::buildOpticsPage(w);
         kelvaratest::clearRecorded();
     }

@@ -163,7 +163,7 @@ class TestSetThree : public QObject {
         QCOMPARE(kit::soundRequests(QStringLiteral("click")), 0);
         QVERIFY(!timer(w, "morvanewait")->isActive());
         QVERIFY(!timer(w, "superwait")->isActive());
-        // The Electric page and the form's extras of the Circuits and Atomic pages.
+        // The Electric page's controls and those of the Circuits and Atomic pages.
         for (const char* c : {"formulapush1", "formulapush5", "PopupMenu11", "interatomic4"})
             QVERIFY2(kit::exists(w, QString::fromLatin1(c)), c);
     }
@@ -300,13 +300,14 @@ class TestSetThree : public QObject {
         QCOMPARE(kit::text(w, QStringLiteral("formulanamedisplay")),
                  QStringLiteral("Electric Flux"));
         // ... Previous Formula from 4 (through 3, whose mode is not chosen, so the
-        // panel shows no formula) ...
+        // panel keeps formula 4) ...
         w->setProperty("abcdefg", 4);
         press(w, "PushButton157");
         QCOMPARE(w->property("abcdefg").toInt(), 3);
         QCOMPARE(kelvaratest::messages(),
                  QStringList{QStringLiteral("You must select an option from the popup menu")});
-        QCOMPARE(kit::text(w, QStringLiteral("formulanamedisplay")), QString());
+        QCOMPARE(kit::text(w, QStringLiteral("formulanamedisplay")),
+                 QStringLiteral("Electric Flux"));
         // ... then shows the same in the numerical form.
         press(w, "PushButton156");
         press(w, "PushButton157");
@@ -317,13 +318,15 @@ class TestSetThree : public QObject {
         QCOMPARE(kit::text(w, QStringLiteral("numericaldiscription")), numerical);
         QCOMPARE(backdrop(w, QStringLiteral("Canvas1")), QStringLiteral("electricchargedensity"));
         QCOMPARE(kit::find<QStackedWidget>(w, QStringLiteral("PagePanel2"))->currentIndex(), 1);
-        // Next from 2 stops at the unchosen mode with its message and an empty panel,
-        // then goes on to 4.
+        // Next from 2 stops at the unchosen mode with its message, the panel keeping
+        // formula 2, then goes on to 4.
         kelvaratest::clearRecorded();
         press(w, "PushButton155");
         QCOMPARE(kelvaratest::messages().size(), 1);
-        QCOMPARE(kit::text(w, QStringLiteral("formulanamedisplay")), QString());
-        QCOMPARE(backdrop(w, QStringLiteral("Canvas1")), QString());
+        QCOMPARE(kit::text(w, QStringLiteral("formulanamedisplay")),
+                 QStringLiteral("Charge Density"));
+        QCOMPARE(kit::text(w, QStringLiteral("numericaldiscription")), numerical);
+        QCOMPARE(backdrop(w, QStringLiteral("Canvas1")), QStringLiteral("electricchargedensity"));
         press(w, "PushButton155");
         QCOMPARE(w->property("abcdefg").toInt(), 4);
         QCOMPARE(kit::text(w, QStringLiteral("formulanamedisplay")),

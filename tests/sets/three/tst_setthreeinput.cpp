@@ -12,7 +12,6 @@
 #include "kit/numbers.h"
 #include "kit/window.h"
 #include "sets/pages.h"
-#include "sets/three/extras.h"
 #include "support/recorder.h"
 #include "support/sethost.h"
 #include "support/testmain.h"
@@ -47,7 +46,6 @@ class TestSetThreeInput : public QObject {
 
     void init() {
         w = kelvaratest::makeSetHost();
-        sets::three::buildFormExtras(w);
         sets::three::buildOpticsPage(w);
         sets::three::buildComponentsPage(w);
         sets::three::buildCircuitsPage(w);

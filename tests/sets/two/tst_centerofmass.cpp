@@ -1,7 +1,6 @@
-// Set Two's center-of-mass page on the stand-in set window (beside the rotation
-// page, whose form builds the result field): the table's form, "Calculate", the
-// mass and location buttons of every row, "Clear all Entries", "?", and Return
-// pressing "Calculate".
+// Set Two's center-of-mass page on the stand-in set window: the table's form,
+// "Calculate", the mass and location buttons of every row, "Clear all Entries", "?",
+// and Return pressing "Calculate".
 
 #include <QLabel>
 #include <QLineEdit>
@@ -174,6 +173,7 @@ class TestCenterOfMass : public QObject {
         pagecases::setRounding("checkthousands");
         kelvaratest::clearRecorded();
         host = kelvaratest::makeSetHost();
+        // The rotation page too: some cases use a field of another page.
         sets::two::buildRotationPage(host);
         sets::two::buildCenterOfMassPage(host);
     }

@@ -1,7 +1,6 @@
-// Set Two's fluid page on the stand-in set window (with the rotation page, whose
-// form builds pressure2): the form, every solve-for and "Calculate" button under
-// each rounding choice, the two mode menus, Bernoulli's forms and its "Select"
-// message, and the formula panel that the "?" buttons fill.
+// Set Two's fluid page on the stand-in set window: the form, every solve-for and "Calculate" button
+// under each rounding choice, the two mode menus, Bernoulli's forms and its "Select" message, and
+// the formula panel that the "?" buttons fill.
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -53,7 +52,6 @@ class TestFluid : public QObject {
         pagetest::setRounding("checkthousands");
         kelvaratest::clearRecorded();
         host = kelvaratest::makeSetHost();
-        sets::two::buildRotationPage(host);
         sets::two::buildFluidPage(host);
     }
     void cleanup() {
@@ -197,11 +195,9 @@ void TestFluid::controls() {
     QVERIFY(!w->isHidden());
 }
 
-// The page's own fields take the focus in the form's order (pressure2 comes from
-// the rotation page's form, so it is left out here).
+// The page's fields take the focus in the form's order.
 void TestFluid::focusOrder() {
-    QStringList expected = kFields;
-    expected.removeOne("pressure2");
+    const QStringList expected = kFields;
     QStringList order;
     QWidget* w = kit::find<QWidget>(host, "density1");
     for (int i = 0; i < 200 && order.size() < expected.size(); ++i, w = w->nextInFocusChain())

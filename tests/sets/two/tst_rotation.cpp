@@ -305,7 +305,8 @@ void TestRotation::controlsAreNotHidden() {
     const auto controls = page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     int checked = 0;
     for (QWidget* w : controls) {
-        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w))
+        // The hidden working field is no control a user reaches.
+        if ((!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w)) || w->isHidden())
             continue;
         const QPoint centre = w->mapTo(content, w->rect().center());
         QWidget* hit = content->childAt(centre);
@@ -366,7 +367,7 @@ void TestRotation::focusOrder() {
     QStringList order;
     QWidget* w = first;
     do {
-        if (w->parentWidget() == page && (w->focusPolicy() & Qt::TabFocus))
+        if (w->parentWidget() == page && (w->focusPolicy() & Qt::TabFocus) && !w->isHidden())
             order << w->objectName();
         w = w->nextInFocusChain();
     } while (w && w != first);
@@ -1031,7 +1032,8 @@ void TestRotation::formulaPanelKeepsItsSide() {
 }
 
 // ---------------------------------------------------------------------------------
-// Controls of other pages built by the same form
+// Controls that stand in the rotation form's table but belong to other pages: the
+// rotation page does not build them; their own pages do.
 
 void TestRotation::otherPagesControls_data() {
     QTest::addColumn<QString>("name");
@@ -1075,6 +1077,18 @@ void TestRotation::otherPagesControls() {
     QFETCH(QString, text);
     QFETCH(bool, result);
 
+    QVERIFY(!kit::created(host, name));
+    switch (page) {
+        case 2:
+            sets::two::buildCenterOfMassPage(host);
+            break;
+        case 4:
+            sets::two::buildFluidPage(host);
+            break;
+        default:
+            sets::two::buildThermodynamicsPage(host);
+            break;
+    }
     auto* w = kit::find<QWidget>(host, name);
     QCOMPARE(w->parentWidget()->objectName(), kit::page("PagePanel1", page));
     QCOMPARE(QRect(w->mapTo(host->content(), QPoint(0, 0)), w->size()), place);

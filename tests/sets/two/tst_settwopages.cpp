@@ -1,7 +1,6 @@
 // The gases, fluid, thermodynamics and tools pages in the real "Kelvara - Set Two"
 // window: built without a missing control, Next and Previous Formula step onto
-// their formulas from any page, and the pages work with the fields that the
-// rotation page's form builds for them.
+// their formulas from any page, and the pages work with the fields they build.
 
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -139,8 +138,8 @@ class TestSetTwoPages : public QObject {
                  QStringLiteral("0.0% = ( 0.0 * 100  )\r / 0.0)"));
     }
 
-    // The thermodynamics and fluid groups use the fields the rotation page builds.
-    void pagesUseTheRotationPagesFields() {
+    // The thermodynamics and fluid groups compute with the fields of their own pages.
+    void pagesComputeWithTheirOwnFields() {
         SetWindow* w = setTwo();
         w->setPage(5);
         kit::setText(w, QStringLiteral("carnot1"), QStringLiteral("300"));

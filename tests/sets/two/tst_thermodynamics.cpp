@@ -1,5 +1,4 @@
-// Set Two's thermodynamics page on the stand-in set window (with the rotation page,
-// whose form builds path2, path3, heatengine1 to 3 and carnot1 to 4): the form,
+// Set Two's thermodynamics page on the stand-in set window: the form,
 // every solve-for and "Calculate" button under each rounding choice, and the
 // formula panel that the "?" buttons fill.
 
@@ -40,7 +39,6 @@ class TestThermodynamics : public QObject {
     void init() {
         pagetest::setRounding("checkthousands");
         host = kelvaratest::makeSetHost();
-        sets::two::buildRotationPage(host);
         sets::two::buildThermodynamicsPage(host);
     }
     void cleanup() {
