@@ -200,10 +200,13 @@ int main(int argc, char** argv) {
             lastKb = bench::residentKb();
             if (second % 5 == 0 || second == longRunSeconds)
                 std::printf(", %ld kB at %ld s", lastKb, second);
+            // Five seconds after the end tell all there is.
+            if (endedAt >= 0 && second % 5 == 0 && second >= endedAt + 5)
+                break;
         }
         std::printf("\n  growth %.1f kB/s, %d rows, %.0f s of simulated time",
-                    double(lastKb - startKb) / double(longRunSeconds), win->table()->rowCount(),
-                    double(win->run().time));
+                    double(lastKb - startKb) / (double(clock.elapsed()) / 1e3),
+                    win->table()->rowCount(), double(win->run().time));
         if (endedAt >= 0)
             std::printf(", ended after %.2f s: \"%s\"\n", endedAt, qPrintable(lastMessage));
         else
