@@ -333,7 +333,7 @@ class TestThermoWindow : public QObject {
         tools::ThermoWindow* w = window();
         kit::press(w, "PushButton1");
         kit::setText(w, "EditField3", "");
-        for (long i = 0; i < thermo::kIdleTicks + 10; ++i)
+        for (int i = 0; i < 200; ++i)
             timer(w, "Timer1")->fire();
         kit::setText(w, "EditField3", "2");
         for (int i = 0; i < 10; ++i)
