@@ -191,6 +191,7 @@ int main(int argc, char** argv) {
         QElapsedTimer clock;
         clock.start();
         std::printf("long run, %s: %ld kB at the start", lr.name, startKb);
+        const long printEvery = std::max(5L, longRunSeconds / 10 / 5 * 5);
         for (long second = 1; second <= longRunSeconds; ++second) {
             while (clock.elapsed() < second * 1000) {
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -198,7 +199,7 @@ int main(int argc, char** argv) {
                     endedAt = double(clock.elapsed()) / 1e3;
             }
             lastKb = bench::residentKb();
-            if (second % 5 == 0 || second == longRunSeconds)
+            if (second % printEvery == 0 || second == longRunSeconds)
                 std::printf(", %ld kB at %ld s", lastKb, second);
             // Five seconds after the end tell all there is.
             if (endedAt >= 0 && second % 5 == 0 && second >= endedAt + 5)
