@@ -42,6 +42,17 @@ inline long peakKb() {
     return -1;
 }
 
+// Resident set size now, in kB (VmRSS).
+inline long residentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
 // Quits the application at the first moment its event loop has nothing to do,
 // and notes the time then.
 inline void quitWhenIdle(double* readyMs) {

@@ -1,7 +1,7 @@
 // Motion analysis benchmark: a redraw of its three graphs (geometry and painting)
-// beside plain QPainter drawing of as many segments, a fill of the capped data
-// table, and the time to open the motion analysis and free body windows. Prints
-// figures only; nothing here is a test.
+// beside plain QPainter drawing of as many segments, rebuilds of the capped data
+// table as a keystroke in the increment makes them, and the time to open the motion analysis and
+// free body windows. Prints figures only; nothing here is a test.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,13 +10,13 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTreeView>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "kit/forms.h"
-#include "kit/listbox.h"
 #include "kit/window.h"
 #include "tools/motion/motionmodel.h"
 #include "tools/motion/motionpaint.h"
@@ -82,15 +82,39 @@ int main(int argc, char** argv) {
     auto* w = kit::window<tools::MotionWindow>(QStringLiteral("motionanalysis"));
     std::printf("motion analysis window opens: %.1f ms\n", msSince(open));
     kit::find<QTabWidget>(w, QStringLiteral("TabPanel1"))->setCurrentIndex(1);
-    kit::setText(w, QStringLiteral("timefield"), QStringLiteral("1000000"));
+    QCoreApplication::processEvents();
+    kit::setText(w, QStringLiteral("timefield"), QStringLiteral("10000"));
     auto* inc = kit::find<QLineEdit>(w, QStringLiteral("timewidthfield"));
-    int flip = 0;
-    const double fill =
-        median(9, [&] { inc->setText(flip++ % 2 ? QStringLiteral("1") : QStringLiteral("1.0")); });
-    std::printf("fill of the capped table (%d rows): %.1f ms\n",
-                kit::find<kit::ListBox>(w, QStringLiteral("motionlist"))->rowCount(), fill);
+    auto* table = kit::find<QTreeView>(w, QStringLiteral("motionlist"));
+    // A rebuild into 10,001 rows as a keystroke in the increment makes it: the
+    // change alone, then with the event loop's turn that lays the list out and
+    // paints it. Before each, untimed, the field reads "1.0" (10,001 rows too) or
+    // "5000" (3 rows).
+    auto rebuilds = [&](const char* from, bool repaint) {
+        std::vector<double> times;
+        for (int i = 0; i < 21; ++i) {
+            inc->setText(QString::fromLatin1(from));
+            QCoreApplication::processEvents();
+            QElapsedTimer t;
+            t.start();
+            inc->setText(QStringLiteral("1"));
+            if (repaint)
+                QCoreApplication::processEvents();
+            times.push_back(msSince(t));
+        }
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    for (bool repaint : {false, true}) {
+        const char* what = repaint ? "with its repaint" : "the change alone";
+        std::printf("rebuild of 10001 rows from 10001, %s: %.2f ms\n", what,
+                    rebuilds("1.0", repaint));
+        std::printf("rebuild of 10001 rows from 3, %s: %.2f ms\n", what, rebuilds("5000", repaint));
+    }
+    inc->setText(QStringLiteral("1"));
+    std::printf("  rows now: %d\n", table->model()->rowCount());
     const double rowsOnly = median(9, [&] { (void)motion::rows(w->motion, 1.0f); });
-    std::printf("  of which the row texts: %.1f ms\n", rowsOnly);
+    std::printf("  the texts of all 10001 rows at once, for comparison: %.1f ms\n", rowsOnly);
 
     open.restart();
     kit::window(QStringLiteral("fbdsim"));

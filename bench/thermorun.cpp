@@ -1,11 +1,14 @@
 // Heat-exchange benchmark: the model's tick headless (the default run to its end,
 // then a million ticks), then the window offscreen: whole ticks (step, table row,
 // points, repaint) with the table growing, the memory the rows take, the time the
-// tool windows take to open and a spectrum slider step. Prints figures only.
-//   kelvara-bench-thermorun [window ticks, default 200000]
+// tool windows take to open and a spectrum slider step; then long runs on the
+// window's own timer, as a user leaves them running, with the resident memory
+// sampled each second. Prints figures only.
+//   kelvara-bench-thermorun [window ticks, default 200000] [seconds per long run, default 20]
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSlider>
 #include <QStandardPaths>
 
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "bench/measure.h"
+#include "kit/dialogs.h"
 #include "kit/forms.h"
 #include "kit/timer.h"
 #include "kit/window.h"
@@ -52,6 +56,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Kelvara"));
     const long windowTicks = argc > 1 ? std::max(1L, std::atol(argv[1])) : 200000;
+    const long longRunSeconds = argc > 2 ? std::max(1L, std::atol(argv[2])) : 20;
+    // A message ends a run: noted, never shown.
+    QString lastMessage;
+    kit::setDialogHandler([&lastMessage](const kit::DialogRequest& r) {
+        lastMessage = r.text;
+        return kit::DialogAnswer{};
+    });
 
     // Headless: the default run to its end.
     const thermo::Inputs in = defaults();
@@ -147,5 +158,62 @@ int main(int argc, char** argv) {
         windowTicks, median(times), median(steps), worst / 1e3, w->table()->rowCount());
     std::printf("peak memory: %ld kB before the ticks, %ld kB after\n", before, bench::peakKb());
     kit::closeAllWindows();
+    QCoreApplication::processEvents();
+
+    // Long runs on the window's timer, each from a fresh window: the resident
+    // memory each second, the rows the table holds, and when the run ended.
+    struct LongRun {
+        const char* name;
+        const char* area;
+        const char* massA;
+        const char* massB;
+    };
+    const LongRun longRuns[] = {
+        {"area 0", "0", "2", "10"},
+        {"area -1", "-1", "2", "10"},
+        {"area 1e30", "1e30", "2", "10"},
+        {"masses 0", "0.15", "0", "0"},
+        {"slow run (masses 2000 g)", "0.15", "2000", "2000"},
+    };
+    for (const LongRun& lr : longRuns) {
+        auto* win = kit::window<tools::ThermoWindow>(QStringLiteral("Thermowindow"));
+        QCoreApplication::processEvents();
+        kit::setText(win, QStringLiteral("systemvolume"), QString::fromLatin1(lr.massA));
+        kit::setText(win, QStringLiteral("bathvolume"), QString::fromLatin1(lr.massB));
+        lastMessage.clear();
+        kit::press(win, QStringLiteral("PushButton1"));
+        // The area last: activation may have stored its own.
+        kit::setText(win, QStringLiteral("EditField3"), QString::fromLatin1(lr.area));
+        auto* runTimer = win->findChild<kit::Timer*>(QStringLiteral("Timer1"));
+        const long startKb = bench::residentKb();
+        long lastKb = startKb;
+        double endedAt = -1;
+        QElapsedTimer clock;
+        clock.start();
+        std::printf("long run, %s: %ld kB at the start", lr.name, startKb);
+        const long printEvery = std::max(5L, longRunSeconds / 10 / 5 * 5);
+        for (long second = 1; second <= longRunSeconds; ++second) {
+            while (clock.elapsed() < second * 1000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                if (endedAt < 0 && runTimer->mode() == 0)
+                    endedAt = double(clock.elapsed()) / 1e3;
+            }
+            lastKb = bench::residentKb();
+            if (second % printEvery == 0 || second == longRunSeconds)
+                std::printf(", %ld kB at %ld s", lastKb, second);
+            // Five seconds after the end tell all there is.
+            if (endedAt >= 0 && second % 5 == 0 && second >= endedAt + 5)
+                break;
+        }
+        std::printf("\n  growth %.1f kB/s, %d rows, %.0f s of simulated time",
+                    double(lastKb - startKb) / (double(clock.elapsed()) / 1e3),
+                    win->table()->rowCount(), double(win->run().time));
+        if (endedAt >= 0)
+            std::printf(", ended after %.2f s: \"%s\"\n", endedAt, qPrintable(lastMessage));
+        else
+            std::printf(", still running\n");
+        kit::closeAllWindows();
+        QCoreApplication::processEvents();
+    }
     return 0;
 }

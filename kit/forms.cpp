@@ -108,6 +108,8 @@ QWidget* create(const Ctl& c, QWidget* parent) {
         }
         case Kind::ListBox:
             return new ListBox(parent, c.value);
+        case Kind::ComputedListBox:
+            return new ComputedListBox(parent, c.value);
         case Kind::Slider: {
             auto* s = new QSlider(
                 c.place.width() >= c.place.height() ? Qt::Horizontal : Qt::Vertical, parent);

@@ -44,6 +44,10 @@ enum class Kind {
     Pages,      // page panel (QStackedWidget); text = number of pages
     Tabs,       // tab panel (QTabWidget); text = tab captions separated by '\n'
     Progress,   // progress bar (QProgressBar)
+
+    // A list box like ListBox whose rows are computed when shown
+    // (kit::ComputedListBox); value = columns.
+    ComputedListBox,
 };
 
 // One control of a form. Built with the helpers below and chained modifiers:
@@ -178,6 +182,13 @@ inline Ctl list(const QString& n, int x, int y, int w, int h, const QString& row
 // A list box with `columns` columns (kit::ListBox, kit/listbox.h).
 inline Ctl listbox(const QString& n, int x, int y, int w, int h, int columns = 1) {
     Ctl c = ctl(Kind::ListBox, n, x, y, w, h);
+    c.value = columns;
+    return c;
+}
+// A list box with `columns` columns whose rows are computed when shown
+// (kit::ComputedListBox, kit/listbox.h).
+inline Ctl computedListbox(const QString& n, int x, int y, int w, int h, int columns = 1) {
+    Ctl c = ctl(Kind::ComputedListBox, n, x, y, w, h);
     c.value = columns;
     return c;
 }

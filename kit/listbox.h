@@ -4,10 +4,14 @@
 // (tinted even rows, white odd rows, a light rule down each cell's right edge, the
 // selection's highlight kept).
 
+#include <QAbstractTableModel>
 #include <QColor>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <QTreeView>
 #include <QTreeWidget>
+
+#include <functional>
 
 class QAbstractItemView;
 
@@ -33,6 +37,37 @@ class ListBox : public QTreeWidget {
     // The selected row, -1 for none; setting -1 clears the selection.
     int listIndex() const;
     void setListIndex(int row);
+};
+
+// A list box whose rows are computed, not stored: it holds a row count and a
+// function that writes a cell's text, called only for the cells on screen, so a
+// refill with thousands of rows costs no more than one with a few. It looks and
+// reads like ListBox.
+class ComputedListBox : public QTreeView {
+    Q_OBJECT
+  public:
+    using CellText = std::function<QString(int row, int column)>;
+
+    explicit ComputedListBox(QWidget* parent = nullptr, int columns = 1);
+
+    // The heading row: shown once any column has a heading.
+    void setHeading(int column, const QString& text);
+    QString heading(int column) const;
+    int columnCount() const;
+
+    // Replaces every row: `count` rows whose cells `text` writes when shown.
+    void setRows(int count, CellText text);
+    void deleteAllRows() { setRows(0, {}); }
+    int rowCount() const;
+    QString cell(int row, int column = 0) const;
+
+    // The selected row, -1 for none; setting -1 clears the selection.
+    int listIndex() const;
+    void setListIndex(int row);
+
+  private:
+    class Rows;
+    Rows* rows_;
 };
 
 // The striped cell painter: #EEF3FE on even rows, white on odd rows, a #E6E6E6

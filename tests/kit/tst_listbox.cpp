@@ -1,5 +1,6 @@
 // List boxes with columns and the striped cell painter: rows by text, the heading
-// row, the selection and its change event, and the stripes' colours.
+// row, the selection and its change event, and the stripes' colours; list boxes
+// whose rows are computed when shown.
 
 #include <QSignalSpy>
 #include <QTest>
@@ -85,6 +86,54 @@ class TestListBox : public QObject {
         const QImage selected = list.viewport()->grab().toImage();
         QVERIFY(QColor(selected.pixel(int(row1.center().x() * dpr),
                                       int(row1.center().y() * dpr))) != QColor(Qt::white));
+    }
+
+    // Computed rows read like stored ones, and a refill computes nothing until
+    // shown: then only the cells in view.
+    void computedRows() {
+        QWidget root;
+        root.resize(400, 300);
+        kit::build(&root, {kit::computedListbox("table", 0, 0, 300, 200, 3)});
+        auto* list = kit::find<kit::ComputedListBox>(&root, "table");
+        QCOMPARE(list->columnCount(), 3);
+        QVERIFY(list->isHeaderHidden());
+        list->setHeading(2, "Time");
+        QVERIFY(!list->isHeaderHidden());
+        QCOMPARE(list->heading(2), QString("Time"));
+        QCOMPARE(list->heading(7), QString());
+
+        int calls = 0;
+        auto text = [&calls](int row, int column) {
+            ++calls;
+            return QString("%1:%2").arg(row).arg(column);
+        };
+        list->setRows(10001, text);
+        QCOMPARE(calls, 0);
+        QCOMPARE(list->rowCount(), 10001);
+        QCOMPARE(list->cell(10000, 2), QString("10000:2"));
+        QCOMPARE(list->cell(10001, 0), QString());
+        QCOMPARE(list->cell(0, 3), QString());
+        QCOMPARE(list->cell(-1, 0), QString());
+
+        root.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&root));
+        calls = 0;
+        list->viewport()->repaint();
+        QVERIFY(calls > 0);
+        QVERIFY(calls < 3 * 100);
+
+        list->setListIndex(5);
+        QCOMPARE(list->listIndex(), 5);
+        list->setListIndex(-1);
+        QCOMPARE(list->listIndex(), -1);
+        list->setListIndex(5);
+        list->setRows(3, text);  // a refill drops the selection with the rows
+        QCOMPARE(list->listIndex(), -1);
+        list->setListIndex(3);
+        QCOMPARE(list->listIndex(), -1);
+        list->deleteAllRows();
+        QCOMPARE(list->rowCount(), 0);
+        QCOMPARE(list->cell(0, 0), QString());
     }
 };
 

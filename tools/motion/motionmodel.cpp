@@ -115,11 +115,35 @@ int rowCount(const Motion& m, float w) {
     return static_cast<int>(n) + 1;
 }
 
-QStringList row(const Motion& m, float tf) {
+namespace {
+
+// Column `column` of the row at time tf: t, x(t), v(t) (each in single precision)
+// and the acceleration as it stands.
+double rowValue(const Motion& m, float tf, int column) {
     const double t = tf;
-    const float x = static_cast<float>((m.vi * t + (0.5 * m.a) * t * t) + m.xo);
-    const float v = static_cast<float>(m.vi + m.a * t);
-    return {cell(tf), cell(x), cell(v), cell(m.a)};
+    switch (column) {
+        case 0:
+            return tf;
+        case 1:
+            return static_cast<float>((m.vi * t + (0.5 * m.a) * t * t) + m.xo);
+        case 2:
+            return static_cast<float>(m.vi + m.a * t);
+        default:
+            return m.a;
+    }
+}
+
+}  // namespace
+
+QStringList row(const Motion& m, float tf) {
+    return {cell(rowValue(m, tf, 0)), cell(rowValue(m, tf, 1)), cell(rowValue(m, tf, 2)),
+            cell(rowValue(m, tf, 3))};
+}
+
+QString cell(const Motion& m, float w, int i, int column) {
+    if (column < 0 || column > 3)
+        return {};
+    return cell(rowValue(m, static_cast<float>(i * static_cast<double>(w)), column));
 }
 
 QList<QStringList> rows(const Motion& m, float w) {

@@ -42,6 +42,8 @@ float increment(const QString& widthText);
 QString cell(double v);
 int rowCount(const Motion& m, float w);
 QStringList row(const Motion& m, float t);
+// The text of one cell of row `i`, that is at t = i·w.
+QString cell(const Motion& m, float w, int i, int column);
 QList<QStringList> rows(const Motion& m, float w);
 
 // The geometry of one graph, in picture coordinates (H/2 is the time axis).

@@ -195,7 +195,7 @@ MotionWindow::MotionWindow() : kit::Window(QStringLiteral("motionanalysis")) {
             slider("Slider3", 958, 386, 186, 20, 10).in(kGraphs),
             kit::label(u("zoomtextc"), 1156, 382, 48, 20, u("= 100%")).size(11).in(kGraphs),
 
-            kit::listbox(u("motionlist"), 248, 64, 961, 262, 4).size(11).in(kTable),
+            kit::computedListbox(u("motionlist"), 248, 64, 961, 262, 4).size(11).in(kTable),
             kit::label(u("StaticText12"), 258, 338, 132, 20, u("Specific time point = "))
                 .in(kTable),
             kit::field(u("customtime"), 400, 338, 80, 22).in(kTable),
@@ -205,7 +205,7 @@ MotionWindow::MotionWindow() : kit::Window(QStringLiteral("motionanalysis")) {
                 .in(kTable),
             kit::field(u("timewidthfield"), 1097, 337, 80, 22, u("0.25")).in(kTable),
             kit::label(u("StaticText14"), 1186, 338, 23, 20, u("s")).in(kTable),
-            kit::listbox(u("motionlist1"), 248, 372, 961, 35, 4).size(11).in(kTable),
+            kit::computedListbox(u("motionlist1"), 248, 372, 961, 35, 4).size(11).in(kTable),
 
             kit::label(u("StaticText15"), 242, 58, 966, 354, u(kMoreInfo))
                 .aligned(Qt::AlignLeft | Qt::AlignTop)
@@ -229,14 +229,14 @@ MotionWindow::MotionWindow() : kit::Window(QStringLiteral("motionanalysis")) {
             kit::find<QWidget>(this, u(b))->setFocusPolicy(Qt::NoFocus);
 
     for (const char* name : {"motionlist", "motionlist1"}) {
-        auto* list = kit::find<kit::ListBox>(this, u(name));
+        auto* list = kit::find<kit::ComputedListBox>(this, u(name));
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         list->header()->setSectionResizeMode(QHeaderView::Stretch);
         for (int c = 0; c < kHeadings.size(); ++c)
             list->setHeading(c, kHeadings[c]);
     }
-    kit::stripe(kit::find<kit::ListBox>(this, u("motionlist")));
+    kit::stripe(kit::find<kit::ComputedListBox>(this, u("motionlist")));
 
     for (const GraphColumn& g : kGraphColumns) {
         auto* canvas = kit::find<kit::Canvas>(this, u(g.canvas));
@@ -347,27 +347,19 @@ void MotionWindow::readOut(int x) {
 }
 
 void MotionWindow::listmethod() {
+    // Every change rebuilds the table at once; its cells are written as they come
+    // into view, so 10,001 rows cost no more than a few.
     const float w = motion::increment(kit::text(this, u("timewidthfield")));
-    const QList<QStringList> rows = motion::rows(motion, w);
-    auto* list = kit::find<kit::ListBox>(this, u("motionlist"));
-    list->setUpdatesEnabled(false);
-    list->deleteAllRows();
-    QList<QTreeWidgetItem*> items;
-    items.reserve(rows.size());
-    for (const QStringList& cells : rows) {
-        auto* item = new QTreeWidgetItem(cells);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        items.append(item);
-    }
-    list->addTopLevelItems(items);
-    list->setUpdatesEnabled(true);
+    kit::find<kit::ComputedListBox>(this, u("motionlist"))
+        ->setRows(motion::rowCount(motion, w),
+                  [m = motion, w](int row, int column) { return motion::cell(m, w, row, column); });
     fillCustomRow(static_cast<float>(kit::val(kit::text(this, u("customtime")))));
 }
 
 void MotionWindow::fillCustomRow(float t) {
-    auto* list = kit::find<kit::ListBox>(this, u("motionlist1"));
-    list->deleteAllRows();
-    list->addRow(motion::row(motion, t));
+    kit::find<kit::ComputedListBox>(this, u("motionlist1"))
+        ->setRows(
+            1, [cells = motion::row(motion, t)](int, int column) { return cells.value(column); });
 }
 
 }  // namespace tools

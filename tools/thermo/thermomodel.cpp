@@ -37,15 +37,17 @@ struct Hold {
     float* progress;
     float target;
 };
-void move(float& t, float other, float k, const Hold& first, const Hold& second) {
+// Returns whether latent heat passed (the progress grew).
+bool move(float& t, float other, float k, const Hold& first, const Hold& second) {
     const double flow = std::abs(static_cast<double>(k) * (static_cast<double>(t) - other));
-    if (std::abs(static_cast<double>(t) - first.temp) < 1.0 && *first.progress < first.target)
-        *first.progress = f(*first.progress + flow);
-    else if (std::abs(static_cast<double>(t) - second.temp) < 1.0 &&
-             *second.progress < second.target)
-        *second.progress = f(*second.progress + flow);
-    else
-        t = f(t + static_cast<double>(k) * (static_cast<double>(other) - t));
+    for (const Hold* h : {&first, &second})
+        if (std::abs(static_cast<double>(t) - h->temp) < 1.0 && *h->progress < h->target) {
+            const float before = *h->progress;
+            *h->progress = f(*h->progress + flow);
+            return *h->progress > before;
+        }
+    t = f(t + static_cast<double>(k) * (static_cast<double>(other) - t));
+    return false;
 }
 
 }  // namespace
@@ -68,6 +70,8 @@ Tick step(Run& run, const Inputs& in, const Settings& s) {
     Tick out;
     float& ta = run.temp1;
     float& tb = run.temp2;
+    const double gapBefore = std::abs(static_cast<double>(ta) - tb);
+    bool latent = false;
 
     float ca = capacity(ta, s.melttemp1, s.vaportemp1, in.ca);
     float cb = capacity(tb, s.melttemp2, s.vaportemp2, in.cb);
@@ -100,9 +104,9 @@ Tick step(Run& run, const Inputs& in, const Settings& s) {
         const double received =
             static_cast<double>(in.ma) * ca * ka * (static_cast<double>(ta) - tb);
         if (in.tb0 < in.ta0)
-            move(ta, tb, ka, vapA, meltA);
+            latent = move(ta, tb, ka, vapA, meltA);
         else
-            move(ta, tb, ka, meltA, vapA);
+            latent = move(ta, tb, ka, meltA, vapA);
         tb = in.tb0;
         run.bathHeat = f(run.bathHeat + received);
     } else if (in.ta0 != in.tb0) {
@@ -110,10 +114,11 @@ Tick step(Run& run, const Inputs& in, const Settings& s) {
         run.heattomelt = f(static_cast<double>(in.meltA) * in.ma);
         run.heattovapor2 = f(static_cast<double>(in.vapB) * in.mb);
         run.heattomelt2 = f(static_cast<double>(in.meltB) * in.mb);
-        move(ta, tb, ka, Hold{s.vaportemp1, &run.dq, run.heattovapor},
-             Hold{s.melttemp1, &run.dq2, run.heattomelt});
-        move(tb, ta, kb, Hold{s.melttemp2, &run.dq4, run.heattomelt2},
-             Hold{s.vaportemp2, &run.dq3, run.heattovapor2});
+        latent = move(ta, tb, ka, Hold{s.vaportemp1, &run.dq, run.heattovapor},
+                      Hold{s.melttemp1, &run.dq2, run.heattomelt});
+        latent = move(tb, ta, kb, Hold{s.melttemp2, &run.dq4, run.heattomelt2},
+                      Hold{s.vaportemp2, &run.dq3, run.heattovapor2}) ||
+                 latent;
     }
 
     const double x = static_cast<double>(run.time) / s.overalltime * 415;
@@ -135,8 +140,30 @@ Tick step(Run& run, const Inputs& in, const Settings& s) {
     out.entropy[1] = point(x, 208 - 10 * static_cast<double>(out.sb));
 
     const double gap = std::abs(static_cast<double>(ta) - tb);
-    out.ended = gap < 0.01 || !std::isfinite(ta) || !std::isfinite(tb);
+    out.finite = std::isfinite(ta) && std::isfinite(tb);
+    out.ended = gap < 0.01 || !out.finite;
+    out.progressed = gap < gapBefore || latent;
     return out;
+}
+
+bool stalled(Run& run, const Tick& tick, qint64 nowMs) {
+    if (tick.progressed || tick.ended) {
+        run.idleTicks = 0;
+        return false;
+    }
+    if (run.idleTicks++ == 0)
+        run.idleSinceMs = nowMs;
+    return run.idleTicks >= kIdleTicks && nowMs - run.idleSinceMs >= kIdleMs;
+}
+
+QString noFiniteResultText() {
+    return QStringLiteral("The simulation has stopped: the values entered give no finite result.");
+}
+
+QString stalledText() {
+    return QStringLiteral(
+        "The simulation has stopped: with the values entered the temperatures can no longer "
+        "meet.");
 }
 
 QStringList scaleLabels(float ta, float tb) {

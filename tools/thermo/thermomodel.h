@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <array>
 #include <optional>
@@ -48,6 +49,10 @@ struct Run {
     float heattomelt = 0, heattovapor = 0, heattomelt2 = 0, heattovapor2 = 0;
     // Heat the bath has received since the start, Cal.
     float bathHeat = 0;
+    // The stretch of ticks without progress that ends with this one: how many,
+    // and the clock when it began.
+    long idleTicks = 0;
+    qint64 idleSinceMs = 0;
 };
 
 struct Point {
@@ -62,7 +67,12 @@ struct Tick {
     // entropy points; empty where a coordinate is not finite.
     std::optional<Point> temp[2];
     std::optional<Point> entropy[2];
+    // The temperatures met, or are no longer numbers.
     bool ended = false;
+    bool finite = true;
+    // The tick narrowed the gap between the two temperatures, or passed latent
+    // heat into a body held at a transition.
+    bool progressed = false;
 };
 
 // The capacity of a body at temperature t: solid up to and at the melting
@@ -75,6 +85,18 @@ float debye(float t, float debyeTemp);
 // One tick of the run. The run ends when the temperatures come within 0.01 K, or
 // when they are no longer finite.
 Tick step(Run& run, const Inputs& in, const Settings& s);
+
+// Whether a run has stopped getting anywhere: true once its ticks have made no
+// progress for kIdleTicks ticks and kIdleMs milliseconds on the clock `nowMs`.
+// Counting time as well keeps a field that passes through 0 while a new value is
+// typed from ending the run.
+constexpr long kIdleTicks = 1000;
+constexpr qint64 kIdleMs = 2000;
+bool stalled(Run& run, const Tick& tick, qint64 nowMs);
+
+// What the window says when a run ends by itself before the temperatures meet.
+QString noFiniteResultText();
+QString stalledText();
 
 // Start's thirteen scale labels of the temperature graph, top to bottom.
 QStringList scaleLabels(float ta, float tb);

@@ -56,6 +56,11 @@ QString Table::heading(int column) const {
 }
 
 void Table::addRow(const Row& row) {
+    if (rows_.size() >= static_cast<size_t>(kMaxRows)) {
+        beginRemoveRows({}, 0, kDropRows - 1);
+        rows_.erase(rows_.begin(), rows_.begin() + kDropRows);
+        endRemoveRows();
+    }
     // Number rows stay ahead of text rows.
     const int at = static_cast<int>(rows_.size());
     beginInsertRows({}, at, at);

@@ -1,7 +1,9 @@
 #pragma once
 // The run's data table: one row of five numbers per tick, kept as floats and
-// turned into text only when a row is shown, so a long run stays small. A few
-// rows of text can follow them (the phase-change run's units row).
+// turned into text only when a row is shown. It keeps the latest kMaxRows rows:
+// once full, the oldest kDropRows go at once (an even number, so the rows left
+// keep their stripes), and a run left going for hours stays small. A few rows of
+// text can follow them (the phase-change run's units row).
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -16,6 +18,8 @@ class Table : public QAbstractTableModel {
     Q_OBJECT
   public:
     static constexpr int kColumns = 5;
+    static constexpr int kMaxRows = 10000;
+    static constexpr int kDropRows = 1000;
     using Row = std::array<float, kColumns>;
 
     explicit Table(QObject* parent = nullptr);

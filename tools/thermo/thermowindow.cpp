@@ -92,6 +92,7 @@ ThermoWindow::ThermoWindow() : kit::Window(QStringLiteral("Thermowindow")) {
         close();
         return false;
     });
+    clock_.start();
 }
 
 void ThermoWindow::buildForm() {
@@ -696,7 +697,14 @@ void ThermoWindow::tick() {
     }
     table_->setHeadings(tableHeadings());
     table_->addRow({run_.time, run_.temp1, run_.temp2, t.sa, t.sb});
-    if (t.ended)
+    // A run ends when the temperatures meet; one whose temperatures are no longer
+    // numbers, or that no longer gets anywhere, ends too, and says why.
+    QString why;
+    if (!t.finite)
+        why = thermo::noFiniteResultText();
+    else if (thermo::stalled(run_, t, clock_.elapsed()))
+        why = thermo::stalledText();
+    if (t.ended || !why.isEmpty())
         timer("Timer1")->setMode(0);
     // Only the new points of the graph shown need drawing again.
     auto* canvas = control<QWidget>("Canvas2");
@@ -709,6 +717,9 @@ void ThermoWindow::tick() {
             if (pt)
                 canvas->update(pt->x - 1, pt->y - 1, 5, 5);
     }
+    // The timer is off before the message opens, so no tick runs meanwhile.
+    if (!why.isEmpty())
+        kit::message(why, this);
 }
 
 void ThermoWindow::phaseTick() {

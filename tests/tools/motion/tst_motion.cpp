@@ -23,11 +23,11 @@ tools::MotionWindow* window() {
     return kit::window<tools::MotionWindow>(QStringLiteral("motionanalysis"));
 }
 
-kit::ListBox* list(QWidget* w, const char* name = "motionlist") {
-    return kit::find<kit::ListBox>(w, QString::fromLatin1(name));
+kit::ComputedListBox* list(QWidget* w, const char* name = "motionlist") {
+    return kit::find<kit::ComputedListBox>(w, QString::fromLatin1(name));
 }
 
-QStringList rowOf(kit::ListBox* l, int row) {
+QStringList rowOf(kit::ComputedListBox* l, int row) {
     QStringList out;
     for (int c = 0; c < 4; ++c)
         out << l->cell(row, c);

@@ -161,10 +161,16 @@ class TestMotionModel : public QObject {
         QFETCH(QString, increment);
         QFETCH(int, count);
         QFETCH(QStringList, cells);
-        const QList<QStringList> rows = motion::rows(m, motion::increment(increment));
+        const float w = motion::increment(increment);
+        const QList<QStringList> rows = motion::rows(m, w);
         QCOMPARE(rows.size(), count);
-        if (checkedRow >= 0)
+        QCOMPARE(motion::rowCount(m, w), count);
+        if (checkedRow >= 0) {
             QCOMPARE(rows.at(checkedRow), cells);
+            // The list writes one cell at a time as it comes into view.
+            for (int c = 0; c < 4; ++c)
+                QCOMPARE(motion::cell(m, w, checkedRow, c), cells.at(c));
+        }
     }
 
     // The table's fast cell writer agrees with the general mask writer.

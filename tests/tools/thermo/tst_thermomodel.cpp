@@ -7,6 +7,7 @@
 
 #include "support/testmain.h"
 #include "tools/thermo/thermomodel.h"
+#include "tools/thermo/thermotable.h"
 
 using namespace thermo;
 
@@ -192,28 +193,109 @@ class TestThermoModel : public QObject {
         QVERIFY(!t.temp[0].has_value());
     }
 
-    void badInputEndsOrStaysFinite_data() {
+    // Every run ends by itself: the temperatures meet, leave the numbers, or stop
+    // getting anywhere. The clock moves 1 ms a tick.
+    void everyRunEnds_data() {
+        QTest::addColumn<int>("kind");
         QTest::addColumn<float>("mass");
         QTest::addColumn<float>("area");
         QTest::addColumn<float>("r");
-        QTest::addColumn<bool>("ends");
-        QTest::newRow("zero mass") << 0.0f << 0.15f << 4.0f << true;
-        QTest::newRow("zero resistance") << 2.0f << 0.15f << 0.0f << true;
-        QTest::newRow("negative resistance") << 2.0f << 0.15f << -4.0f << true;
-        QTest::newRow("zero area") << 2.0f << 0.0f << 4.0f << false;
+        QTest::addColumn<QString>("end");
+        const int bath = InfiniteBath, finite = FiniteSystems;
+        QTest::newRow("form's values") << bath << 2.0f << 0.15f << 4.0f << "met";
+        QTest::newRow("finite systems") << finite << 2.0f << 0.15f << 4.0f << "met";
+        QTest::newRow("overshooting step") << bath << 2.0f << 100.0f << 4.0f << "met";
+        QTest::newRow("zero area") << bath << 2.0f << 0.0f << 4.0f << "stalled";
+        QTest::newRow("zero area, finite") << finite << 2.0f << 0.0f << 4.0f << "stalled";
+        QTest::newRow("negative area") << bath << 2.0f << -1.0f << 4.0f << "stalled";
+        QTest::newRow("negative resistance") << bath << 2.0f << 0.15f << -4.0f << "stalled";
+        QTest::newRow("huge mass") << bath << 1e6f << 0.15f << 4.0f << "stalled";
+        // A step factor of exactly 2 swaps the gap's sign for ever.
+        QTest::newRow("oscillating step") << bath << 2.0f << 160.0f << 4.0f << "stalled";
+        QTest::newRow("huge area") << bath << 2.0f << 1e30f << 4.0f << "not finite";
+        QTest::newRow("zero mass") << bath << 0.0f << 0.15f << 4.0f << "not finite";
+        QTest::newRow("zero masses, finite") << finite << 0.0f << 0.15f << 4.0f << "not finite";
+        QTest::newRow("zero resistance") << bath << 2.0f << 0.15f << 0.0f << "not finite";
     }
-    void badInputEndsOrStaysFinite() {
+    void everyRunEnds() {
+        QFETCH(int, kind);
         QFETCH(float, mass);
         QFETCH(float, area);
         QFETCH(float, r);
-        QFETCH(bool, ends);
-        Inputs in = waterInputs(InfiniteBath);
+        QFETCH(QString, end);
+        Inputs in = waterInputs(kind);
+        in.ca = {1, 1, 1};  // one capacity: the oscillating step is 2 exactly
         in.ma = mass;
+        if (kind == FiniteSystems)
+            in.mb = mass;
         in.ra = r;
         Settings s;
         s.areacontact = area;
         Run run = startOf(in);
-        QCOMPARE(runToEnd(run, in, s, 100000) > 0, ends);
+        QString how = "running";
+        for (qint64 ms = 0; ms < 200000 && how == "running"; ++ms) {
+            const Tick t = step(run, in, s);
+            if (!t.finite)
+                how = "not finite";
+            else if (t.ended)
+                how = "met";
+            else if (stalled(run, t, ms))
+                how = "stalled";
+        }
+        QCOMPARE(how, end);
+    }
+
+    // A stall needs both its ticks and its time: ticks without progress end a run
+    // only once they have lasted, and one tick of progress starts the count again.
+    void stallNeedsTicksAndTime() {
+        Inputs in = waterInputs(InfiniteBath);
+        Settings s;
+        s.areacontact = 0;
+        Run run = startOf(in);
+        Tick t = step(run, in, s);
+        QVERIFY(!t.progressed && !t.ended);
+        for (long i = 1; i < kIdleTicks * 5; ++i)
+            QVERIFY(!stalled(run, t, 0));  // many ticks, no time
+        QVERIFY(stalled(run, t, kIdleMs));
+
+        Run fresh = startOf(in);
+        for (long i = 1; i < kIdleTicks; ++i)
+            QVERIFY(!stalled(fresh, t, i * kIdleMs));  // time, too few ticks
+        s.areacontact = 0.15f;                         // the area typed anew: progress again
+        const Tick moving = step(fresh, in, s);
+        QVERIFY(moving.progressed);
+        QVERIFY(!stalled(fresh, moving, kIdleMs * kIdleTicks));
+        QVERIFY(!stalled(fresh, t, kIdleMs * kIdleTicks));
+    }
+
+    // Latent heat passing counts as progress while the temperatures stand still.
+    void holdIsProgress() {
+        Inputs in = waterInputs(InfiniteBath);
+        in.ta0 = 273.5f;
+        in.tb0 = 50;
+        Settings s;
+        Run r = startOf(in);
+        const Tick t = step(r, in, s);
+        QCOMPARE(r.temp1, 273.5f);
+        QVERIFY(r.dq2 > 0);
+        QVERIFY(t.progressed);
+    }
+
+    // The table keeps the latest rows: a long run stays within the cap and its
+    // last row is the last tick's.
+    void tableKeepsTheLatestRows() {
+        Table table;
+        const int added = Table::kMaxRows * 2 + 500;
+        for (int i = 0; i < added; ++i) {
+            table.addRow({float(i), 0, 0, 0, 0});
+            QVERIFY(table.rowCount() <= Table::kMaxRows);
+        }
+        const int rows = table.rowCount();
+        QVERIFY(rows > Table::kMaxRows - Table::kDropRows);
+        QCOMPARE(table.cell(rows - 1, 0), QString::number(added - 1));
+        QCOMPARE(table.cell(0, 0), QString::number(added - rows));
+        table.deleteAllRows();
+        QCOMPARE(table.rowCount(), 0);
     }
 
     void debyeOfZeroTemperatureHoldsTheBody() {

@@ -312,6 +312,35 @@ class TestThermoWindow : public QObject {
         for (int i = 0; i < 5 && timer(w, "Timer1")->mode() != 0; ++i)
             timer(w, "Timer1")->fire();
         QCOMPARE(timer(w, "Timer1")->mode(), 0);
+        QCOMPARE(kelvaratest::messages(), QStringList{thermo::noFiniteResultText()});
+    }
+
+    // With no contact area nothing moves: the run, left on its own timer, ends by
+    // itself and says so, its table within the cap.
+    void runThatCannotProgressEnds() {
+        tools::ThermoWindow* w = window();
+        kit::setText(w, "EditField3", "0");
+        kit::press(w, "PushButton1");
+        QTRY_COMPARE_WITH_TIMEOUT(timer(w, "Timer1")->mode(), 0, 30000);
+        QCOMPARE(kelvaratest::messages(), QStringList{thermo::stalledText()});
+        QVERIFY(w->table()->rowCount() > 0);
+        QVERIFY(w->table()->rowCount() <= thermo::Table::kMaxRows);
+        QCOMPARE(w->run().temp1, 400.0f);
+    }
+
+    // An area passing through 0 while a new one is typed leaves the run going.
+    void areaRetypedDuringARun() {
+        tools::ThermoWindow* w = window();
+        kit::press(w, "PushButton1");
+        kit::setText(w, "EditField3", "");
+        for (int i = 0; i < 200; ++i)
+            timer(w, "Timer1")->fire();
+        kit::setText(w, "EditField3", "2");
+        for (int i = 0; i < 10; ++i)
+            timer(w, "Timer1")->fire();
+        QCOMPARE(timer(w, "Timer1")->mode(), 2);
+        QVERIFY(kelvaratest::messages().isEmpty());
+        QVERIFY(w->run().temp1 < 400.0f);
     }
 
     void prepcaseShowsBothEstimates() {
