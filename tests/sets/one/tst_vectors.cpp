@@ -294,7 +294,7 @@ class TestVectors : public QObject {
         // A computed field's edit converts nothing.
         const auto before = texts(w_, pageTexts());
         // A field written from code shows its start; the user goes to its end first.
-        kit::find<QLineEdit>(w_, "xcomponent3")->end(false);
+        QTest::keyClick(kit::find<QLineEdit>(w_, "xcomponent3"), Qt::Key_End);
         QTest::keyClicks(kit::find<QLineEdit>(w_, "xcomponent3"), "9");
         auto after = texts(w_, pageTexts());
         QCOMPARE(after.take("xcomponent3"), QString("3.09"));
