@@ -165,13 +165,24 @@ void applyLook(const Ctl& c, QWidget* w) {
     }
     if (c.fg.isValid() || c.bg.isValid()) {
         QPalette pal = w->palette();
+        // A text field's own colours are those of its enabled states: disabled, it
+        // looks disabled, as the fields without colours of their own do.
+        const bool typed = c.kind == Kind::Field || c.kind == Kind::Area;
+        auto setTextColour = [&](QPalette::ColorRole role, const QColor& colour) {
+            if (!typed) {
+                pal.setColor(role, colour);
+                return;
+            }
+            pal.setColor(QPalette::Active, role, colour);
+            pal.setColor(QPalette::Inactive, role, colour);
+        };
         if (c.fg.isValid()) {
             pal.setColor(QPalette::WindowText, c.fg);
-            pal.setColor(QPalette::Text, c.fg);
+            setTextColour(QPalette::Text, c.fg);
             pal.setColor(QPalette::ButtonText, c.fg);
         }
         if (c.bg.isValid()) {
-            pal.setColor(QPalette::Base, c.bg);
+            setTextColour(QPalette::Base, c.bg);
             pal.setColor(QPalette::Window, c.bg);
             pal.setColor(QPalette::Button, c.bg);
             if (c.kind == Kind::Label || c.kind == Kind::Placard)
@@ -562,7 +573,7 @@ QString text(const QObject* window, const QString& name) {
 void setText(const QObject* window, const QString& name, const QString& value) {
     QObject* o = findObject(window, name);
     if (auto* f = qobject_cast<QLineEdit*>(o))
-        f->setText(value);
+        writeField(f, value);
     else if (auto* a = qobject_cast<QTextEdit*>(o))
         a->setPlainText(value);
     else if (auto* l = qobject_cast<QLabel*>(o)) {

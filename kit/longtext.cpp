@@ -147,6 +147,14 @@ bool Field::event(QEvent* e) {
     return QLineEdit::event(e);
 }
 
+void writeField(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    if (auto* f = qobject_cast<Field*>(field))
+        f->showStart();
+    else
+        field->setCursorPosition(0);
+}
+
 void showStart(QLabel* label) {
     if (!label ||
         label->findChild<QObject*>(QStringLiteral("kitShowStart"), Qt::FindDirectChildrenOnly))

@@ -16,19 +16,27 @@ namespace kit {
 // the user types, clicks or selects keeps the cursor where the user put it. When
 // the text is wider than the field, its tool tip is the whole text.
 class Field : public QLineEdit {
+    Q_OBJECT
   public:
-    explicit Field(const QString& text, QWidget* parent = nullptr);
+    explicit Field(const QString& text = {}, QWidget* parent = nullptr);
 
     // Whether the whole text fits in the field's text area.
     bool textFits() const;
+    // Scrolls to the start after a write from code, unless the user is acting on
+    // the field, has edited it since, or a selection is made.
+    void showStart();
 
   protected:
     bool event(QEvent* e) override;
 
   private:
-    void showStart();
     bool userActing_ = false;
 };
+
+// A write from code to a field. setText of the text a field already holds moves
+// its cursor to the end without any signal (and, after typing, without moving it
+// at all): kit's writers go through here, so such a write shows the start too.
+void writeField(QLineEdit* field, const QString& text);
 
 // Makes a one-line label draw a text wider than itself from its start, elided
 // at the end, with the whole text as its tool tip (its own tip otherwise). The
