@@ -1,8 +1,10 @@
 #include "sets/frame/formulatext.h"
 
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -52,6 +54,15 @@ QRectF FormulaText::drawnRect() const {
     QRectF r(QPointF(0, 0), e);
     r.moveCenter(QRectF(contentsRect()).center());
     return r;
+}
+
+bool FormulaText::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip && fittedFont().pixelSize() < font().pixelSize()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(),
+                           kit::hoverText(lines().join(QLatin1Char('\n')), false, toolTip()), this);
+        return true;
+    }
+    return QLabel::event(e);
 }
 
 void FormulaText::paintEvent(QPaintEvent*) {

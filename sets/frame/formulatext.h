@@ -27,6 +27,8 @@ class FormulaText : public QLabel {
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    // A form drawn smaller than the label's own size shows whole on hover.
+    bool event(QEvent* e) override;
 
   private:
     QSizeF extent(const QFont& f) const;

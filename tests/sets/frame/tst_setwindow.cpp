@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -207,6 +209,12 @@ class TestSetWindow : public QObject {
         QCOMPARE(label->lines().size(), 6);
         QVERIFY(label->fittedFont().pixelSize() < label->font().pixelSize());
         QVERIFY(fitsAtItsSize());
+        // Drawn smaller than its own size, the form shows whole on hover.
+        QToolTip::hideText();
+        QHelpEvent hover(QEvent::ToolTip, label->rect().center(),
+                         label->mapToGlobal(label->rect().center()));
+        QApplication::sendEvent(label, &hover);
+        QCOMPARE(QToolTip::text(), label->lines().join(QLatin1Char('\n')));
         // A short form keeps the label's own size.
         kit::setText(w, QStringLiteral("numericaldiscription"), QStringLiteral("2.0 s"));
         QCOMPARE(label->fittedFont().pixelSize(), label->font().pixelSize());
