@@ -60,9 +60,11 @@ QRect textArea(const QLabel* label) {
 }
 
 // Only one-line plain texts are drawn by the rule; word-wrapped and rich texts,
-// pictures and labels that fit their text themselves are left to QLabel.
+// pictures, framed labels and labels that fit their text themselves are left to
+// QLabel.
 bool ruled(const QLabel* label) {
-    if (label->wordWrap() || label->text().isEmpty() || label->property(kFitsItsOwnText).toBool())
+    if (label->wordWrap() || label->text().isEmpty() || label->frameShape() != QFrame::NoFrame ||
+        label->property(kFitsItsOwnText).toBool())
         return false;
     if (label->textFormat() == Qt::RichText ||
         (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
