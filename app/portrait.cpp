@@ -11,7 +11,9 @@ class PortraitWindow : public kit::Window {
     Q_OBJECT
   public:
     PortraitWindow() : kit::Window(QStringLiteral("morvanewindow"), false) {
-        setWindowTitle(QString());
+        // Untitled. An empty title would be replaced by the program's name on the
+        // title bar, so the title is a single blank.
+        setWindowTitle(QStringLiteral(" "));
         setFormSize(222, 297, true);
         setMinimumSize(64, 64);
         // The picture starts just above and left of the content and reaches past

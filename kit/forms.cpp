@@ -28,6 +28,7 @@
 
 #include "kit/canvas.h"
 #include "kit/listbox.h"
+#include "kit/longtext.h"
 #include "kit/media.h"
 
 namespace kit {
@@ -42,18 +43,6 @@ QWidget* resolveParent(QWidget* root, const QString& parentName) {
     return root;
 }
 
-// A field written from code (a result, a copy, a cleared text) shows the start of
-// its text: QLineEdit leaves the cursor at the end and scrolls, so a long number
-// would be read from its tail, wrong by orders of magnitude. setText clears the
-// field's modified flag and an edit by the user sets it, so typing keeps its cursor.
-void showStartOnWrite(QLineEdit* f) {
-    f->setCursorPosition(0);
-    QObject::connect(f, &QLineEdit::textChanged, f, [f] {
-        if (!f->isModified())
-            f->setCursorPosition(0);
-    });
-}
-
 QWidget* create(const Ctl& c, QWidget* parent) {
     switch (c.kind) {
         case Kind::Label: {
@@ -62,9 +51,9 @@ QWidget* create(const Ctl& c, QWidget* parent) {
             return l;
         }
         case Kind::Field: {
-            auto* f = new QLineEdit(c.text, parent);
+            // A field written from code shows the start of its text (kit/longtext.h).
+            auto* f = new Field(c.text, parent);
             f->setReadOnly(c.readOnly);
-            showStartOnWrite(f);
             return f;
         }
         case Kind::Area: {
@@ -176,13 +165,24 @@ void applyLook(const Ctl& c, QWidget* w) {
     }
     if (c.fg.isValid() || c.bg.isValid()) {
         QPalette pal = w->palette();
+        // A text field's own colours are those of its enabled states: disabled, it
+        // looks disabled, as the fields without colours of their own do.
+        const bool typed = c.kind == Kind::Field || c.kind == Kind::Area;
+        auto setTextColour = [&](QPalette::ColorRole role, const QColor& colour) {
+            if (!typed) {
+                pal.setColor(role, colour);
+                return;
+            }
+            pal.setColor(QPalette::Active, role, colour);
+            pal.setColor(QPalette::Inactive, role, colour);
+        };
         if (c.fg.isValid()) {
             pal.setColor(QPalette::WindowText, c.fg);
-            pal.setColor(QPalette::Text, c.fg);
+            setTextColour(QPalette::Text, c.fg);
             pal.setColor(QPalette::ButtonText, c.fg);
         }
         if (c.bg.isValid()) {
-            pal.setColor(QPalette::Base, c.bg);
+            setTextColour(QPalette::Base, c.bg);
             pal.setColor(QPalette::Window, c.bg);
             pal.setColor(QPalette::Button, c.bg);
             if (c.kind == Kind::Label || c.kind == Kind::Placard)
@@ -322,10 +322,15 @@ class TabPageKeeper : public QObject {
 const char* const kRawText = "kitRawText";
 const char* const kOpening = "kitOpening";
 
-QString shownText(const QString& text) {
+// A label of one line shows a CR as nothing, having no line to break to; a taller
+// one breaks its line there. The text itself keeps its CRs.
+QString shownText(const QLabel* label, const QString& text) {
+    const bool oneLine =
+        !label->wordWrap() && label->height() < 2 * label->fontMetrics().lineSpacing();
+    const QString lineBreak = oneLine ? QString() : QStringLiteral("\n");
     QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    shown.replace(QLatin1String("\r\n"), lineBreak);
+    shown.replace(QLatin1Char('\r'), lineBreak);
     return shown;
 }
 
@@ -550,7 +555,7 @@ QString text(const QObject* window, const QString& name) {
     if (auto* l = qobject_cast<QLabel*>(o)) {
         // A text written with CR line breaks reads back as written.
         const QVariant raw = l->property(kRawText);
-        if (raw.isValid() && shownText(raw.toString()) == l->text())
+        if (raw.isValid() && shownText(l, raw.toString()) == l->text())
             return raw.toString();
         return l->text();
     }
@@ -568,13 +573,14 @@ QString text(const QObject* window, const QString& name) {
 void setText(const QObject* window, const QString& name, const QString& value) {
     QObject* o = findObject(window, name);
     if (auto* f = qobject_cast<QLineEdit*>(o))
-        f->setText(value);
+        writeField(f, value);
     else if (auto* a = qobject_cast<QTextEdit*>(o))
         a->setPlainText(value);
     else if (auto* l = qobject_cast<QLabel*>(o)) {
         // Labels show CR (the numerical forms' line break) as a line break; the text
-        // keeps it.
-        l->setText(shownText(value));
+        // keeps it. A written text too long for its line shows its start.
+        l->setText(shownText(l, value));
+        showStart(l);
         l->setProperty(kRawText, value.contains(QLatin1Char('\r')) ? QVariant(value) : QVariant());
     } else if (auto* b = qobject_cast<QAbstractButton*>(o))
         b->setText(value);

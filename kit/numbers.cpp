@@ -1,6 +1,7 @@
 #include "kit/numbers.h"
 
 #include "kit/forms.h"
+#include "kit/longtext.h"
 #include "kit/options.h"
 #include "kit/window.h"
 
@@ -443,14 +444,14 @@ void writeRounded(QLineEdit* field, double v, const RoundingMasks& masks) {
     if (!field)
         return;
     if (const auto text = rounded(v, masks))
-        field->setText(*text);
+        writeField(field, *text);
 }
 
 void writeRoundedNumeric(QLineEdit* field, double v) {
     if (!field)
         return;
     if (const auto text = roundedNumeric(v))
-        field->setText(*text);
+        writeField(field, *text);
 }
 
 void writeRounded(QWidget* window, const QString& field, double v, const RoundingMasks& masks) {
@@ -463,7 +464,7 @@ void writeRoundedNumeric(QWidget* window, const QString& field, double v) {
 
 void writeThousandths(QWidget* window, const QString& field, double v) {
     if (QLineEdit* edit = fieldOf(window, field))
-        edit->setText(roundedThousandths(v));
+        writeField(edit, roundedThousandths(v));
 }
 
 void writePlainThenRounded(QWidget* window, const QString& field, double v,
@@ -471,7 +472,7 @@ void writePlainThenRounded(QWidget* window, const QString& field, double v,
     QLineEdit* edit = fieldOf(window, field);
     if (!edit)
         return;
-    edit->setText(str(v));
+    writeField(edit, str(v));
     writeRounded(edit, v, masks);
 }
 
@@ -479,7 +480,7 @@ void writePlainThenNumeric(QWidget* window, const QString& field, double v) {
     QLineEdit* edit = fieldOf(window, field);
     if (!edit)
         return;
-    edit->setText(str(v));
+    writeField(edit, str(v));
     writeRoundedNumeric(edit, v);
 }
 

@@ -1,8 +1,14 @@
 // Development command: renders one window (optionally one page of a page panel) to
 // a PNG file without a display, so that anyone can look at what it shows.
 //   kelvara-render <window-class> <out.png> [--page N] [--panel NAME] [--list]
+//                  [--set NAME=TEXT] [--row NAME=N] [--press NAME] ...
+// --set, --row and --press run in the order given, after the page is chosen: they
+// write a control's text, choose a row of a pop-up or list, and click a control, so
+// a window can be looked at with a result in it.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -12,6 +18,8 @@
 
 #include "app/app.h"
 #include "app/startwindow.h"
+#include "kit/forms.h"
+#include "kit/listbox.h"
 #include "kit/window.h"
 
 int main(int argc, char** argv) {
@@ -30,17 +38,24 @@ int main(int argc, char** argv) {
     int page = -1;
     QString panel = QStringLiteral("PagePanel1");
     QStringList plain;
+    QList<std::pair<QString, QString>> steps;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--page") && i + 1 < args.size())
             page = args[++i].toInt();
         else if (args[i] == QLatin1String("--panel") && i + 1 < args.size())
             panel = args[++i];
-        else
+        else if ((args[i] == QLatin1String("--set") || args[i] == QLatin1String("--row") ||
+                  args[i] == QLatin1String("--press")) &&
+                 i + 1 < args.size()) {
+            steps.append({args[i], args[i + 1]});
+            ++i;
+        } else
             plain << args[i];
     }
     if (plain.size() != 2) {
         std::fprintf(stderr,
                      "usage: kelvara-render <window-class> <out.png> [--page N] [--panel NAME]\n"
+                     "           [--set NAME=TEXT] [--row NAME=N] [--press NAME] ...\n"
                      "       kelvara-render --list\n");
         return 2;
     }
@@ -64,6 +79,25 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no page panel %s\n", qPrintable(panel));
     }
     w->show();
+    for (const auto& [step, arg] : steps) {
+        const QString name = arg.section(QLatin1Char('='), 0, 0);
+        const QString value = arg.section(QLatin1Char('='), 1);
+        if (step == QLatin1String("--press")) {
+            kit::press(w, arg);
+        } else if (step == QLatin1String("--set")) {
+            kit::setText(w, name, value);
+        } else {
+            QObject* o = kit::findObject(w, name);
+            if (auto* p = qobject_cast<QComboBox*>(o))
+                p->setCurrentIndex(value.toInt());
+            else if (auto* l = qobject_cast<kit::ListBox*>(o))
+                l->setListIndex(value.toInt());
+            else if (auto* l = qobject_cast<QListWidget*>(o))
+                l->setCurrentRow(value.toInt());
+            else
+                std::fprintf(stderr, "no pop-up or list %s\n", qPrintable(name));
+        }
+    }
     // Let pending timers and layouts settle before grabbing.
     QTimer::singleShot(300, &app, [&] {
         const bool ok = w->grab().save(plain[1]);

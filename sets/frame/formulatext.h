@@ -1,10 +1,12 @@
 #pragma once
 // The formula panel's numerical form: the formula written out with the entered
 // numbers. Its lines break only where the text has a CR (or LF), never by word
-// wrap; a line wider than the label is drawn in a smaller size of the same font,
-// down to 8 pixels, rather than wrapped or cut.
+// wrap; lines too wide or too many for the label are drawn in a smaller size of
+// the same font, as large as lets every line fit the label both ways, rather than
+// wrapped or cut.
 
 #include <QLabel>
+#include <QRectF>
 #include <QStringList>
 
 namespace sets {
@@ -12,18 +14,24 @@ namespace sets {
 class FormulaText : public QLabel {
     Q_OBJECT
   public:
-    using QLabel::QLabel;
+    explicit FormulaText(const QString& text = {}, QWidget* parent = nullptr);
 
     // The text's lines, as drawn.
     QStringList lines() const;
-    // The font the lines are drawn in: the label's, made smaller until the widest
-    // line fits its width (8 pixels at the least).
+    // The font the lines are drawn in: the label's, made smaller until all lines
+    // fit its width and height (a whole pixel size, 1 at the least).
     QFont fittedFont() const;
-
-    static constexpr int kSmallestPixelSize = 8;
+    // Where the lines are drawn, in the label's coordinates: inside its contents
+    // for any text (a text that fits at no whole pixel size is drawn scaled down).
+    QRectF drawnRect() const;
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    // A form drawn smaller than the label's own size shows whole on hover.
+    bool event(QEvent* e) override;
+
+  private:
+    QSizeF extent(const QFont& f) const;
 };
 
 }  // namespace sets

@@ -502,7 +502,8 @@ void buildVectorsPage(kit::Window* w) {
     pop->addItem(QStringLiteral("Enter Vectors via Components"));
     pop->setCurrentIndex(0);
     // The quadrant label shows its whole text ("º N/W" ...), not only the "°" it
-    // starts with; the marker squares stand right after it.
+    // starts with; the marker squares, which stood beside the "°", stand below the
+    // label now, inside the table's frame.
     auto* quadrant = kit::find<QLabel>(w, u("quadrant"));
     quadrant->setWordWrap(false);
     int wide = quadrant->width();
@@ -511,10 +512,10 @@ void buildVectorsPage(kit::Window* w) {
         for (const QString& label : {vec::quadrantLabel(q), vec::netQuadrantLabel(q)})
             wide = std::max(wide, quadrant->fontMetrics().horizontalAdvance(label) + 2);
     quadrant->resize(wide, quadrant->height());
-    const int shift = quadrant->geometry().right() + 3 - kit::find<QWidget>(w, u("quad2"))->x();
+    const int drop = quadrant->geometry().bottom() + 1 - kit::find<QWidget>(w, u("quad2"))->y();
     for (int q = 1; q <= 4; ++q) {
         QWidget* square = kit::find<QWidget>(w, named("quad", q));
-        square->move(square->x() + shift, square->y());
+        square->move(square->x(), square->y() + drop);
     }
 
     for (int n = 1; n <= vec::kRows; ++n) {

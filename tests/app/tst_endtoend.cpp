@@ -46,7 +46,7 @@ class TestEndToEnd : public QObject {
     void cleanupTestCase() { kelvaratest::stopApp(); }
 
     // Every formula's numerical form, with long numbers in every field, stays on the
-    // lines its CRs make and fits its label (in a smaller size where needed).
+    // lines its CRs make and fits its label both ways, in a smaller size where needed.
     void numericalFormsFitTheirLabel() {
         for (int n = 1; n <= 3; ++n) {
             auto* w = qobject_cast<sets::SetWindow*>(set(n));
@@ -54,7 +54,7 @@ class TestEndToEnd : public QObject {
             auto* panel = kit::find<QStackedWidget>(w, "PagePanel1");
             for (QLineEdit* field : panel->findChildren<QLineEdit*>())
                 if (!field->isReadOnly())
-                    field->setText(QStringLiteral("123456.789"));
+                    field->setText(QStringLiteral("-123456.789"));
             auto* label = kit::find<sets::FormulaText>(w, "numericaldiscription");
             for (QAbstractButton* b : panel->findChildren<QAbstractButton*>()) {
                 if (b->text() != QLatin1String("?"))
@@ -62,12 +62,14 @@ class TestEndToEnd : public QObject {
                 b->click();
                 const QString raw = kit::text(w, "numericaldiscription");
                 QCOMPARE(label->lines().size(), int(raw.count(QLatin1Char('\r'))) + 1);
-                const QFontMetrics m(label->fittedFont());
+                const QFont fitted = label->fittedFont();
+                const QFontMetricsF m(fitted);
                 for (const QString& line : label->lines())
-                    QVERIFY2(m.horizontalAdvance(line) <= label->contentsRect().width() ||
-                                 label->fittedFont().pixelSize() ==
-                                     sets::FormulaText::kSmallestPixelSize,
+                    QVERIFY2(m.horizontalAdvance(line) <= label->contentsRect().width(),
                              qPrintable(b->objectName() + ": " + line));
+                QVERIFY2(m.height() + (label->lines().size() - 1) * m.lineSpacing() <=
+                             label->contentsRect().height(),
+                         qPrintable(b->objectName() + ": " + raw));
             }
         }
     }

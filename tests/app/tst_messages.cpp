@@ -84,6 +84,10 @@ class TestMessages : public QObject {
         kit::Window* w = kit::window("morvanewindow");
         QVERIFY(w->isVisible());
         QCOMPARE(w->content()->size(), QSize(222, 297));
+        // Untitled: the title bar shows a blank, not the program's name, which the
+        // platform puts there for an empty title.
+        QVERIFY(!w->windowTitle().isEmpty());
+        QVERIFY(w->windowTitle().trimmed().isEmpty());
         auto* canvas = kit::find<kit::Canvas>(w, "Canvas1");
         QCOMPARE(canvas->backdropName(), QString("morvane"));
         QVERIFY(!canvas->backdrop().isNull());

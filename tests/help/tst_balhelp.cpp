@@ -296,7 +296,7 @@ class TestBalhelp : public QObject {
         auto* w = window();
         auto* v = kit::find<QLineEdit>(w, "initialvelocity");
         QCOMPARE(v->text(), QStringLiteral("4"));
-        v->end(false);
+        QTest::keyClick(v, Qt::Key_End);
         QTest::keyClicks(v, "7");
         kit::find<kit::ListBox>(w, "ListBox1")->setListIndex(5);
         kit::find<kit::ListBox>(w, "ListBox1")->setListIndex(1);

@@ -135,11 +135,19 @@ class TestForms : public QObject {
         kit::press(root, "NoSuchButton");
     }
 
+    // A label of two lines or more breaks its line at a CR; a one-line label has no
+    // line to break to and shows nothing there. Either way the text keeps its CR.
     void labelsShowCarriageReturnsAsLineBreaks() {
+        kit::build(root, {kit::label("TallText", 300, 350, 200, 40)});
         const QString form = QString("28.0 m =  (3.0 m/s)") + QChar(13) + ".5(2.0 m/s\u00b2)";
+        kit::setText(root, "TallText", form);
+        QCOMPARE(kit::text(root, "TallText"), form);
+        QCOMPARE(kit::find<QLabel>(root, "TallText")->text(),
+                 QString("28.0 m =  (3.0 m/s)\n.5(2.0 m/s\u00b2)"));
         kit::setText(root, "StaticText10", form);
-        QCOMPARE(kit::text(root, "StaticText10"), form);  // the text keeps its CR
-        QVERIFY(kit::find<QLabel>(root, "StaticText10")->text().contains('\n'));
+        QCOMPARE(kit::text(root, "StaticText10"), form);
+        QCOMPARE(kit::find<QLabel>(root, "StaticText10")->text(),
+                 QString("28.0 m =  (3.0 m/s).5(2.0 m/s\u00b2)"));
         // Written directly afterwards, the label reads as written then.
         kit::find<QLabel>(root, "StaticText10")->setText("m/s");
         QCOMPARE(kit::text(root, "StaticText10"), QString("m/s"));

@@ -92,11 +92,12 @@ class TestOptics : public QObject {
         QCOMPARE(labels(w),
                  (QStringList{"θr: 16.4299401894446º", "θc: ", "θp: 68.1985905136483º", "θi: 45º",
                               "n1: 1", "n2: 2.5", "Medium 1:  1 c", "Medium 2:  0.4 c"}));
-        // The critical-angle line keeps its CR and shows it as a line break.
+        // The critical-angle line keeps its CR; one line high, it shows the formula
+        // whole on that line.
         QCOMPARE(kit::text(w, "StaticText33"),
                  QStringLiteral("Critical Angle:       θc = asin(n2/n1\r)"));
         QCOMPARE(kit::find<QLabel>(w, "StaticText33")->text(),
-                 QStringLiteral("Critical Angle:       θc = asin(n2/n1\n)"));
+                 QStringLiteral("Critical Angle:       θc = asin(n2/n1)"));
         QCOMPARE(kit::text(w, "StaticText28"), QStringLiteral("Relavent Equations"));
     }
 

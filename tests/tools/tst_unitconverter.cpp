@@ -13,6 +13,7 @@
 
 #include "kit/forms.h"
 #include "kit/listbox.h"
+#include "kit/longtext.h"
 #include "kit/window.h"
 #include "support/testmain.h"
 #include "tools/calculator/fieldmenu.h"
@@ -190,6 +191,23 @@ class TestUnitConverter : public QObject {
         clickLabel("convert12");
         QCOMPARE(clipboard->text(), QString("sentinel"));
         QCOMPARE(text("convert8"), QString("12"));
+    }
+
+    // A value too long for the table shows its start inside the table, and a click
+    // still copies it whole.
+    void longValuesShowTheirStart() {
+        choose("formulalist", "Length");
+        choose("partlist", "Inches");
+        auto* miles = kit::find<QLabel>(window(), "convert4");
+        QCOMPARE(text("convert4"), QString("0.000189393939393939"));
+        QVERIFY(!kit::textFits(miles));
+        const QRect frame = kit::find<QWidget>(window(), "Rectangle1")->geometry();
+        for (int r = 1; r <= 15; ++r)
+            QVERIFY(kit::find<QLabel>(window(), QStringLiteral("convert%1").arg(r))
+                        ->geometry()
+                        .right() < frame.right());
+        clickLabel("convert4");
+        QCOMPARE(QApplication::clipboard()->text(), QString("0.000189393939393939"));
     }
 
     void hiddenPopup() {

@@ -5,6 +5,11 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+#include <array>
 
 #include "kit/forms.h"
 #include "kit/listbox.h"
@@ -29,6 +34,21 @@ void fill(kit::ListBox* list, std::span<const abbreviations::Row> rows) {
         for (int c = 0; c < 4; ++c)
             list->setCell(static_cast<int>(r), c, QString::fromUtf16(rows[r].cells[c]));
     }
+}
+
+// The width each column needs to show its widest cell or its heading.
+std::array<int, 4> neededWidths(const kit::ListBox* list) {
+    const QFontMetrics m(list->font());
+    // The cell's margins and a little air.
+    const int pad = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 8;
+    std::array<int, 4> need{};
+    for (int c = 0; c < 4; ++c) {
+        int widest = m.horizontalAdvance(list->heading(c)) + 16;  // the sort mark
+        for (int r = 0; r < list->rowCount(); ++r)
+            widest = std::max(widest, m.horizontalAdvance(list->cell(r, c)));
+        need[static_cast<size_t>(c)] = widest + pad;
+    }
+    return need;
 }
 
 void setHeadings(kit::ListBox* list) {
@@ -109,8 +129,44 @@ void AbbreviationWindow::layoutControls() {
     const int w = content()->width();
     const int h = content()->height();
     list_->resize(w - 40, h - 99);
+    divideColumns();
     kit::find<QWidget>(this, "previous")->move(w - 190, h - 40);
     kit::find<QWidget>(this, "nextbutton")->move(w - 98, h - 40);
+}
+
+// The framework's even division cut the full names while the unit abbreviations
+// had room to spare: each column gets what the topic's widest text in it needs,
+// the full names first when the list is too narrow for all, and the last column
+// the rest.
+void AbbreviationWindow::divideColumns() {
+    const std::array<int, 4> need = neededWidths(list_);
+    const int room =
+        list_->width() - 2 * list_->frameWidth() - list_->verticalScrollBar()->sizeHint().width();
+    const int all = need[0] + need[1] + need[2] + need[3];
+    auto* header = list_->header();
+    if (all <= room) {
+        for (int c = 0; c < 3; ++c)
+            header->resizeSection(c, need[static_cast<size_t>(c)]);
+        return;
+    }
+    // Too narrow for all: the full names first, then the narrower columns whole,
+    // and the widest of the others what is left.
+    const int full = std::min(need[0], std::max(room / 4, room - 3 * 40));
+    header->resizeSection(0, full);
+    int rest = std::max(0, room - full);
+    std::array<int, 3> order{1, 2, 3};
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return need[static_cast<size_t>(a)] < need[static_cast<size_t>(b)];
+    });
+    for (int i = 0; i < 2; ++i) {
+        const int c = order[static_cast<size_t>(i)];
+        const int width = std::min(need[static_cast<size_t>(c)], rest / (3 - i));
+        rest -= width;
+        if (c < 3)
+            header->resizeSection(c, width);
+    }
+    if (order[2] < 3)
+        header->resizeSection(order[2], rest);
 }
 
 void AbbreviationWindow::showTopic() {
@@ -122,6 +178,7 @@ void AbbreviationWindow::showTopic() {
         fill(list_, abbreviations::topics()[static_cast<size_t>(k)].rows);
     }
     setButtons();
+    divideColumns();
     // The first column is marked as the sorted one; the rows keep table order.
     list_->header()->setSortIndicatorShown(true);
     list_->header()->setSortIndicator(0, Qt::AscendingOrder);

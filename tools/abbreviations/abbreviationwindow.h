@@ -30,6 +30,7 @@ class AbbreviationWindow : public kit::Window {
     void showTopic();
     void step(int by);
     void setButtons();
+    void divideColumns();
 
     kit::ListBox* list_ = nullptr;
     int inc_ = 0;

@@ -19,6 +19,7 @@
 #include "kit/dialogs.h"
 #include "kit/forms.h"
 #include "kit/listbox.h"
+#include "kit/longtext.h"
 #include "kit/menus.h"
 #include "kit/numbers.h"
 #include "kit/timer.h"
@@ -433,8 +434,10 @@ void RocketsWindow::flightStep() {
 void RocketsWindow::showTick(const rockets::Tick& t) {
     for (const auto& [name, text] : rockets::labelTexts(t)) {
         QLabel* l = labels_.value(name);
-        if (l && l->text() != text)
+        if (l && l->text() != text) {
             l->setText(text);
+            kit::showStart(l);  // a read-out too long for its label shows its start
+        }
     }
     if (t.boldMarker >= 0)
         for (int i = 0; i < 4; ++i) {

@@ -21,6 +21,7 @@
 #include "kit/dialogs.h"
 #include "kit/forms.h"
 #include "kit/listbox.h"
+#include "kit/longtext.h"
 #include "kit/menus.h"
 #include "kit/numbers.h"
 #include "kit/timer.h"
@@ -316,7 +317,9 @@ float ThermoWindow::number(const char* field) const {
 }
 
 void ThermoWindow::writeLabel(const char* label, const QString& text) const {
-    control<QLabel>(label)->setText(text);
+    auto* l = control<QLabel>(label);
+    l->setText(text);
+    kit::showStart(l);  // a read-out too long for its label shows its start
 }
 
 void ThermoWindow::bindHandlers() {

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 #include "kit/canvas.h"
 #include "kit/forms.h"
 #include "kit/listbox.h"
@@ -98,6 +100,14 @@ UnitConverterWindow::UnitConverterWindow() : kit::Window(QStringLiteral("mrunit"
             if (auto* shape = qobject_cast<kit::Shape*>(
                     kit::find<QWidget>(this, QString::fromLatin1(stripe))))
                 shape->setBorderWidth(0);
+
+    // A value label reaches past the table's right edge; cut there, a long value
+    // shows its start ended with "…" inside the table, the whole on hover.
+    const QRect frame = kit::find<QWidget>(this, QStringLiteral("Rectangle1"))->geometry();
+    for (int row = 0; row < kRows; ++row) {
+        auto* v = kit::find<QLabel>(this, value(row));
+        v->resize(std::min(v->width(), frame.right() - v->x()), v->height());
+    }
 
     // The lists: headings, the categories, stripes.
     for (const char* name : {"formulalist", "partlist"}) {

@@ -184,11 +184,19 @@ class TestVectors : public QObject {
         auto* q = kit::find<QLabel>(w_, "quadrant");
         QCOMPARE(q->text(), QString("º N/E"));
         QVERIFY(q->width() >= q->fontMetrics().horizontalAdvance(QStringLiteral("º N/W")));
-        // Nothing is drawn over it.
-        const QRect shown(q->mapTo(w_->content(), QPoint(0, 0)), q->size());
+        // Nothing is drawn over it; the marker squares stand just below it, inside
+        // the table's right-hand frame line.
+        auto place = [&](const QWidget* c) {
+            return QRect(c->mapTo(w_->content(), QPoint(0, 0)), c->size());
+        };
+        const QRect shown = place(q);
+        const int frame = place(kit::find<QWidget>(w_, "Line4")).left();
         for (int s = 1; s <= 4; ++s) {
-            auto* sq = kit::find<QWidget>(w_, n("quad", s));
-            QVERIFY(!shown.intersects(QRect(sq->mapTo(w_->content(), QPoint(0, 0)), sq->size())));
+            const QRect square = place(kit::find<QWidget>(w_, n("quad", s)));
+            QVERIFY(!shown.intersects(square));
+            QVERIFY(square.right() < frame);
+            QVERIFY(square.left() >= shown.left());
+            QVERIFY(square.top() > shown.bottom() && square.top() <= shown.bottom() + 8);
         }
     }
 
@@ -294,7 +302,7 @@ class TestVectors : public QObject {
         // A computed field's edit converts nothing.
         const auto before = texts(w_, pageTexts());
         // A field written from code shows its start; the user goes to its end first.
-        kit::find<QLineEdit>(w_, "xcomponent3")->end(false);
+        QTest::keyClick(kit::find<QLineEdit>(w_, "xcomponent3"), Qt::Key_End);
         QTest::keyClicks(kit::find<QLineEdit>(w_, "xcomponent3"), "9");
         auto after = texts(w_, pageTexts());
         QCOMPARE(after.take("xcomponent3"), QString("3.09"));

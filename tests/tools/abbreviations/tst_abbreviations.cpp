@@ -244,6 +244,27 @@ class TestAbbreviations : public QObject {
         QCOMPARE(kit::find<QWidget>(w, "PopupMenu1")->pos(), QPoint(217, 14));
     }
 
+    // Every topic's longest full name shows whole; the other columns share the rest
+    // and the unit abbreviations' column still shows its heading.
+    void fullNamesShowWhole() {
+        tools::AbbreviationWindow* w = window();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        kit::ListBox* l = list(w);
+        const QFontMetrics m(l->font());
+        for (int t = 0; t < abbreviations::kTopicCount; ++t) {
+            popup(w)->setCurrentIndex(t);
+            int longest = 0;
+            for (int r = 0; r < l->rowCount(); ++r)
+                longest = std::max(longest, m.horizontalAdvance(l->cell(r, 0)));
+            QVERIFY2(longest + 6 <= l->columnWidth(0), qPrintable(popup(w)->currentText()));
+            QVERIFY2(l->columnWidth(0) + l->columnWidth(1) + l->columnWidth(2) +
+                             m.horizontalAdvance(l->heading(3)) <=
+                         l->viewport()->width(),
+                     qPrintable(popup(w)->currentText()));
+        }
+    }
+
     void rowsCanBeReorderedAndRefillInTableOrder() {
         kit::Window* w = window();
         QVERIFY(list(w)->dragEnabled());

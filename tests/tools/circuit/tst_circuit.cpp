@@ -257,7 +257,7 @@ class TestCircuit : public QObject {
         QVERIFY(!shown(w, "errorline"));
         // Each keystroke in the source solves again.
         auto* source = kit::find<QLineEdit>(w, "voltage");
-        source->end(false);
+        QTest::keyClick(source, Qt::Key_End);
         QTest::keyClick(source, Qt::Key_Backspace);
         QCOMPARE(field(w, "voltage"), QString("1"));
         QCOMPARE(field(w, "StaticText35"), QString("M1: 0.20 A"));

@@ -224,6 +224,32 @@ class TestLabReport : public QObject {
         QCOMPARE(f(w, "dp3"), QString("3"));
     }
 
+    // A field the count disables looks disabled (the window's white is only that of
+    // enabled fields), and the case reads from its first digit.
+    void disabledFieldsLookDisabledAndResultsShowTheirStart() {
+        tools::LabReportWindow* w = window();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        choose(w, 3);
+        auto inside = [&](const QString& name) {
+            QLineEdit* e = field(w, name);
+            return e->grab().toImage().pixelColor(e->width() - 6, e->height() / 2);
+        };
+        QCOMPARE(inside("dp1"), QColor(Qt::white));
+        QVERIFY(inside("dp4") != QColor(Qt::white));
+        // Typed with live calculation, then Calculate writes the same texts again.
+        for (const auto& [name, typed] : {std::pair{"actual1", "10"}, std::pair{"dp1", "9"},
+                                          std::pair{"dp2", "10"}, std::pair{"dp3", "11.5"}}) {
+            field(w, name)->clear();
+            QTest::keyClicks(field(w, name), typed);
+        }
+        kit::press(w, "PushButton1");
+        QCOMPARE(f(w, "average1"), QString("10.1666666666667"));
+        QCOMPARE(f(w, "stddev"), QString("1.25830573921179"));
+        for (const QString& name : resultFields())
+            QCOMPARE(field(w, name)->cursorPosition(), 0);
+    }
+
     void clearEntriesEmptiesDataAndResults() {
         tools::LabReportWindow* w = window();
         choose(w, 6);

@@ -1,0 +1,193 @@
+#include "kit/longtext.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
+#include <QToolTip>
+
+namespace kit {
+
+namespace {
+
+// A hover shows at most this much of a text (a field may hold thousands of digits).
+constexpr int kLongestTip = 1000;
+
+// Events by which the user moves a field's cursor or edits it.
+bool byUser(QEvent::Type t) {
+    switch (t) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::FocusIn:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void showTip(QEvent* e, QWidget* w, const QString& whole, const QString& ownTip) {
+    QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), hoverText(whole, false, ownTip),
+                       w);
+}
+
+// The label's text area, as QLabel lays its text out.
+QRect textArea(const QLabel* label) {
+    const int m = label->margin();
+    QRect r = label->contentsRect().adjusted(m, m, -m, -m);
+    if (label->indent() > 0) {
+        const Qt::Alignment a = label->alignment();
+        if (a & Qt::AlignLeft)
+            r.setLeft(r.left() + label->indent());
+        if (a & Qt::AlignRight)
+            r.setRight(r.right() - label->indent());
+    }
+    return r;
+}
+
+// Only one-line plain texts are drawn by the rule; word-wrapped and rich texts,
+// pictures, framed labels and labels that fit their text themselves are left to
+// QLabel.
+bool ruled(const QLabel* label) {
+    if (label->wordWrap() || label->text().isEmpty() || label->frameShape() != QFrame::NoFrame ||
+        label->property(kFitsItsOwnText).toBool())
+        return false;
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+        return false;
+    return true;
+}
+
+class LabelStart : public QObject {
+  public:
+    explicit LabelStart(QLabel* label) : QObject(label), label_(label) {
+        setObjectName(QStringLiteral("kitShowStart"));
+        label->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != label_ || (e->type() != QEvent::Paint && e->type() != QEvent::ToolTip))
+            return false;
+        if (!ruled(label_) || textFits(label_))
+            return false;
+        if (e->type() == QEvent::ToolTip) {
+            showTip(e, label_, label_->text(), label_->toolTip());
+            return true;
+        }
+        // Each line from its start, ended with "…" where it is cut.
+        const QRect area = textArea(label_);
+        QStringList lines = label_->text().split(QLatin1Char('\n'));
+        for (QString& line : lines)
+            line = label_->fontMetrics().elidedText(line, Qt::ElideRight, area.width());
+        const int flags = int(label_->alignment() & Qt::AlignVertical_Mask) | Qt::AlignLeft;
+        QPainter p(label_);
+        label_->style()->drawItemText(&p, area, flags, label_->palette(), label_->isEnabled(),
+                                      lines.join(QLatin1Char('\n')), label_->foregroundRole());
+        return true;
+    }
+
+  private:
+    QLabel* label_;
+};
+
+}  // namespace
+
+const char* const kFitsItsOwnText = "kitFitsItsOwnText";
+
+Field::Field(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    setCursorPosition(0);
+    // setText moves the cursor to the end, also when the text stays the same (then
+    // the text does not change); a new text of the old length moves no cursor.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { showStart(); });
+    connect(this, &QLineEdit::textChanged, this, [this] { showStart(); });
+}
+
+void Field::showStart() {
+    // setText leaves the cursor at the end and clears the modified flag; an edit by
+    // the user (typing, pasting from the menu) sets it, and then the cursor stays
+    // where the edit left it. A cursor or selection placed elsewhere is kept.
+    if (userActing_ || isModified() || hasSelectedText() || cursorPosition() == 0 ||
+        cursorPosition() != text().size())
+        return;
+    setCursorPosition(0);
+}
+
+bool Field::textFits() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect area = style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                           .marginsRemoved(textMargins());
+    // QLineEdit keeps two pixels free at each side and a pixel for the cursor.
+    return fontMetrics().horizontalAdvance(displayText()) + 1 <= area.width() - 4;
+}
+
+bool Field::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip && !textFits()) {
+        showTip(e, this, text(), toolTip());
+        return true;
+    }
+    if (byUser(e->type())) {
+        const QScopedValueRollback<bool> acting(userActing_, true);
+        return QLineEdit::event(e);
+    }
+    return QLineEdit::event(e);
+}
+
+void writeField(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    if (auto* f = qobject_cast<Field*>(field))
+        f->showStart();
+    else
+        field->setCursorPosition(0);
+}
+
+void showStart(QLabel* label) {
+    if (!label ||
+        label->findChild<QObject*>(QStringLiteral("kitShowStart"), Qt::FindDirectChildrenOnly))
+        return;
+    new LabelStart(label);
+    label->update();
+}
+
+bool textFits(const QLabel* label) {
+    if (label->wordWrap())
+        return true;
+    const QRect area = textArea(label);
+    const QFontMetrics m = label->fontMetrics();
+    for (const QString& line : label->text().split(QLatin1Char('\n')))
+        if (m.horizontalAdvance(line) > area.width())
+            return false;
+    return true;
+}
+
+QString hoverText(const QString& whole, bool fits, const QString& ownTip) {
+    if (fits)
+        return ownTip;
+    QString tip = whole.size() > kLongestTip ? whole.left(kLongestTip) + QChar(0x2026) : whole;
+    if (!ownTip.isEmpty())
+        tip += QLatin1Char('\n') + ownTip;
+    // A typed text is shown as typed, never as markup.
+    if (Qt::mightBeRichText(tip))
+        tip = QStringLiteral("<p style='white-space:pre'>") +
+              tip.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+              QStringLiteral("</p>");
+    return tip;
+}
+
+}  // namespace kit

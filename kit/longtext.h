@@ -1,0 +1,56 @@
+#pragma once
+// Long texts written while the program runs (results, read-outs, converted values)
+// are read from their start: a field written from code shows its first character,
+// a one-line label too narrow for its text draws the start and ends it with "…",
+// and hovering either shows the whole text.
+
+#include <QLineEdit>
+#include <QString>
+
+class QLabel;
+
+namespace kit {
+
+// The text field every form builds. A write from code (setText, also of the text it
+// already holds) leaves the cursor at 0, so the field scrolls to its start; what
+// the user types, clicks or selects keeps the cursor where the user put it. When
+// the text is wider than the field, its tool tip is the whole text.
+class Field : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit Field(const QString& text = {}, QWidget* parent = nullptr);
+
+    // Whether the whole text fits in the field's text area.
+    bool textFits() const;
+    // Scrolls to the start after a write from code, unless the user is acting on
+    // the field, has edited it since, or a selection is made.
+    void showStart();
+
+  protected:
+    bool event(QEvent* e) override;
+
+  private:
+    bool userActing_ = false;
+};
+
+// A write from code to a field. setText of the text a field already holds moves
+// its cursor to the end without any signal (and, after typing, without moving it
+// at all): kit's writers go through here, so such a write shows the start too.
+void writeField(QLineEdit* field, const QString& text);
+
+// Makes a one-line label draw a text wider than itself from its start, elided
+// at the end, with the whole text as its tool tip (its own tip otherwise). The
+// label's text is not changed. Done once per label; kit::setText does it for
+// every label it writes.
+void showStart(QLabel* label);
+// A label with this property set draws a text too wide for it in its own way (the
+// numerical form shrinks it); showStart leaves it alone.
+extern const char* const kFitsItsOwnText;
+// Whether the label's text fits on its line(s) as it is drawn now.
+bool textFits(const QLabel* label);
+
+// The tool tip a hover shows: the whole text where it does not fit, followed by
+// the control's own tip, if any.
+QString hoverText(const QString& whole, bool fits, const QString& ownTip);
+
+}  // namespace kit
