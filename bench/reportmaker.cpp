@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
     if (want("print")) {
         fresh();
         QStringList lines;
-        for (int i = 1; i <= 400 * 78; ++i)
+        for (int i = 1; i <= 400 * 68; ++i)
             lines << QStringLiteral("Line %1: Vector %2 at %3º").arg(i).arg(i % 8 + 1).arg(i % 360);
         edit->setPlainText(lines.join(QLatin1Char('\n')));
         settle(edit);

@@ -8,15 +8,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <memory>
+#include <system_error>
 
 #include "kit/dialogs.h"
 #include "kit/forms.h"
@@ -45,18 +53,72 @@ QString saveFolder() {
     return QDir::homePath();
 }
 
-// Whether the text holds a run of characters with no place to break a line. The
-// layout of such a run takes time that grows with the square of its length when it
-// wraps at word boundaries, so it wraps anywhere instead.
-bool hasLongRun(const QString& text) {
-    constexpr int kLongestRun = 1000;
+// Whether the text holds a run of more than kLongestRun characters without a blank
+// (paragraph separators count as blanks).
+bool hasLongRun(QStringView text) {
     int run = 0;
     for (const QChar c : text) {
         run = c.isSpace() ? 0 : run + 1;
-        if (run > kLongestRun)
+        if (run > ReportMakerWindow::kLongestRun)
             return true;
     }
     return false;
+}
+
+void setWrap(QTextEdit* edit, QTextOption::WrapMode mode) {
+    if (edit->wordWrapMode() != mode)
+        edit->setWordWrapMode(mode);
+}
+
+// Why a chosen link leads to no file: it ends at a name that does not exist, or it
+// leads round in a loop.
+QString brokenLink(const QString& path) {
+    QSet<QString> seen;
+    QFileInfo at(path);
+    // A chain longer than the system follows counts as a loop, as the system says.
+    for (int hop = 0; hop < 40 && at.isSymLink(); ++hop) {
+        if (seen.contains(at.absoluteFilePath()))
+            break;
+        seen.insert(at.absoluteFilePath());
+        at = QFileInfo(at.symLinkTarget());
+    }
+    if (!at.isSymLink() && !at.exists())
+        return QStringLiteral("it is a link to \"%1\", which does not exist")
+            .arg(QDir::toNativeSeparators(at.absoluteFilePath()));
+    return QStringLiteral("it is a link that leads round in a loop");
+}
+
+// While a file is written, reaching the file-size limit fails the write instead of
+// ending the program (and the unsaved text with it).
+class FileSizeLimitFailsWrites {
+  public:
+#ifdef SIGXFSZ
+    FileSizeLimitFailsWrites() : before_(std::signal(SIGXFSZ, SIG_IGN)) {}
+    ~FileSizeLimitFailsWrites() {
+        if (before_ != SIG_ERR)
+            std::signal(SIGXFSZ, before_);
+    }
+    FileSizeLimitFailsWrites(const FileSizeLimitFailsWrites&) = delete;
+    FileSizeLimitFailsWrites& operator=(const FileSizeLimitFailsWrites&) = delete;
+
+  private:
+    void (*before_)(int);
+#endif
+};
+
+// Why a file could not be written: the device's own words, or the system's reason for
+// the failed call where the device has none (a write cut short at the file-size limit
+// or on a full disk leaves it with "Unknown error").
+QString whyNot(const QFileDevice& file, int error) {
+    if (file.error() != QFileDevice::NoError) {
+        const QString said = file.errorString();
+        if (!said.isEmpty() && said != QLatin1String("Unknown error") &&
+            said != QIODevice::tr("Unknown error"))
+            return said;
+    }
+    if (error != 0)
+        return QString::fromStdString(std::generic_category().message(error));
+    return QStringLiteral("the disk took only part of the text");
 }
 
 }  // namespace
@@ -108,6 +170,11 @@ ReportMakerWindow::ReportMakerWindow() : kit::Window(QStringLiteral("reportmkr")
     text->setPalette(pal);
     text->document()->setModified(false);
     content()->installEventFilter(this);
+    wrapCheck_.setSingleShot(true);
+    wrapCheck_.setInterval(0);
+    connect(&wrapCheck_, &QTimer::timeout, this, &ReportMakerWindow::recheckWrap);
+    connect(text->document(), &QTextDocument::contentsChange, this,
+            &ReportMakerWindow::textChanged);
 
     // The content area keeps the form's size under the menu bar and the toolbar.
     const int above =
@@ -137,18 +204,65 @@ bool ReportMakerWindow::eventFilter(QObject* watched, QEvent* event) {
     return kit::Window::eventFilter(watched, event);
 }
 
+// Runs while the document changes, after the text has changed and before the layout
+// hears of it, so the changed text is laid out once, in the mode it needs.
+void ReportMakerWindow::textChanged(int from, int removed, int added) {
+    QTextEdit* text = edit();
+    QTextDocument* doc = text->document();
+    const int end = doc->characterCount() - 1;  // the last paragraph's end is no text
+    // Only a run that reaches into the inserted text can be new.
+    QTextCursor span(doc);
+    span.setPosition(std::clamp(from - kLongestRun, 0, end));
+    span.setPosition(std::clamp(from + added + kLongestRun, 0, end), QTextCursor::KeepAnchor);
+    if (hasLongRun(span.selectedText())) {
+        setWrap(text, QTextOption::WrapAnywhere);
+    } else if (from == 0 && added >= end) {
+        // The whole text is new, and holds no long run.
+        setWrap(text, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    } else if (removed > 0 && text->wordWrapMode() == QTextOption::WrapAnywhere) {
+        // The last long run may be gone: look once the edits stop.
+        wrapCheck_.start();
+    }
+}
+
+void ReportMakerWindow::recheckWrap() {
+    QTextEdit* text = edit();
+    if (text->wordWrapMode() != QTextOption::WrapAnywhere)
+        return;
+    for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next())
+        if (b.length() > kLongestRun && hasLongRun(b.text()))
+            return;
+    setWrap(text, QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+bool ReportMakerWindow::changesMayGo(const QString& question) {
+    if (!edit()->document()->isModified())
+        return true;
+    const int choice = kit::ask(
+        question, {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")},
+        this);
+    if (choice == 0)
+        return saveText();
+    return choice == 1;
+}
+
 void ReportMakerWindow::openText() {
+    if (!changesMayGo(QStringLiteral(
+            "Do you want to save the changes to this report before opening another file?")))
+        return;
     const QString path = kit::openFile(QStringLiteral("Open"), {}, this);
     if (path.isEmpty())
         return;
     const QFileInfo info(path);
-    if (!info.exists())
+    if (!info.exists() && !info.isSymLink())
         return;  // gone since it was chosen: nothing to open
 
     QString reason;
     QString text;
     QFile file(path);
-    if (info.isDir()) {
+    if (!info.exists()) {
+        reason = brokenLink(path);
+    } else if (info.isDir()) {
         reason = QStringLiteral("it is a folder");
     } else if (!info.isFile()) {
         // A device or a pipe may never end, or never answer.
@@ -177,8 +291,6 @@ void ReportMakerWindow::openText() {
             this);
         return;
     }
-    edit()->setWordWrapMode(hasLongRun(text) ? QTextOption::WrapAnywhere
-                                             : QTextOption::WrapAtWordBoundaryOrAnywhere);
     // A file's text is text, never markup.
     edit()->setPlainText(text);
     edit()->document()->setModified(false);
@@ -199,31 +311,50 @@ bool ReportMakerWindow::saveText() {
     if (QFileInfo(path).isDir())
         return failed(QStringLiteral("it is a folder"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
+    // Unbuffered: a failed write is seen at the write that failed, with its reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(whyNot(file, errno));
     const QByteArray data = edit()->toPlainText().toUtf8();
-    if (file.write(data) != data.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return failed(why);
+    const FileSizeLimitFailsWrites limit;
+    // A write cut short says nothing; the next one says why.
+    qint64 done = 0;
+    while (done < data.size()) {
+        errno = 0;
+        const qint64 n = file.write(data.constData() + done, data.size() - done);
+        if (n <= 0) {
+            const QString why = whyNot(file, errno);
+            file.cancelWriting();
+            return failed(why);
+        }
+        done += n;
     }
+    errno = 0;
     if (!file.commit())
-        return failed(file.errorString());
+        return failed(whyNot(file, errno));
     edit()->document()->setModified(false);
     return true;
 }
 
 void ReportMakerWindow::printText() {
+    if (printing_)
+        return;
     // A new page setup each time: nothing of an earlier print carries over.
     QPrinter printer(QPrinter::HighResolution);
     if (!kit::pageSetup(&printer, this))
         return;
     if (!kit::print(&printer, this))
         return;
+    const QPointer<ReportMakerWindow> alive(this);
     printOn(printer);
+    if (alive && closeAfterPrinting_) {
+        closeAfterPrinting_ = false;
+        close();
+    }
 }
 
 bool ReportMakerWindow::printOn(QPrinter& printer) {
+    if (printing_)
+        return false;
     // The text laid out for the printer, one printable area per page, no margin.
     std::unique_ptr<QTextDocument> doc(edit()->document()->clone());
     doc->documentLayout()->setPaintDevice(&printer);
@@ -249,14 +380,18 @@ bool ReportMakerWindow::printOn(QPrinter& printer) {
                      this);
         return false;
     }
+    // The loop works on its own copy of the text and reaches nothing of the window, so
+    // the window may change, or even go, while the event loop turns between pages.
+    printing_ = true;
+    const QPointer<ReportMakerWindow> alive(this);
+    bool complete = true;
     bool first = true;
-    for (int copy = 0; copy < copies; ++copy) {
+    for (int copy = 0; copy < copies && complete; ++copy) {
         for (const int page : pages) {
             // Each page after the first, and so each further copy, on a new sheet.
             if (!first && !printer.newPage()) {
-                painter.end();
-                kit::message(QStringLiteral("The text could not be printed completely."), this);
-                return false;
+                complete = false;
+                break;
             }
             first = false;
             const QRectF view(0, (page - 1) * area.height(), area.width(), area.height());
@@ -267,25 +402,31 @@ bool ReportMakerWindow::printOn(QPrinter& printer) {
             context.clip = view;
             doc->documentLayout()->draw(&painter, context);
             painter.restore();
+            QCoreApplication::processEvents();
         }
     }
-    return painter.end();
+    const bool ended = painter.end();
+    if (!alive)
+        return complete && ended;
+    printing_ = false;
+    if (!complete) {
+        kit::message(QStringLiteral("The text could not be printed completely."), this);
+        return false;
+    }
+    return ended;
 }
 
 void ReportMakerWindow::closeEvent(QCloseEvent* event) {
-    if (edit()->document()->isModified()) {
-        const int choice = kit::ask(
-            QStringLiteral("Do you want to save the changes to this report before closing it?"),
-            {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")}, this);
-        if (choice == 0) {
-            if (!saveText()) {
-                event->ignore();
-                return;
-            }
-        } else if (choice != 1) {
-            event->ignore();
-            return;
-        }
+    if (printing_) {
+        // The print ends first; then the window closes as it would have.
+        closeAfterPrinting_ = true;
+        event->ignore();
+        return;
+    }
+    if (!changesMayGo(
+            QStringLiteral("Do you want to save the changes to this report before closing it?"))) {
+        event->ignore();
+        return;
     }
     kit::Window::closeEvent(event);
 }
