@@ -58,9 +58,15 @@ double timed(QTextEdit* edit, Work work) {
     return msSince(t);
 }
 
+// As the user pastes: the clipboard's text with the paste key.
 void paste(QTextEdit* edit, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
-    edit->paste();
+    const QKeySequence keys(QKeySequence::Paste);
+    const QKeyCombination key = keys.isEmpty() ? QKeyCombination(Qt::CTRL, Qt::Key_V) : keys[0];
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+    QCoreApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers());
+    QCoreApplication::sendEvent(edit, &release);
 }
 
 void typeKey(QTextEdit* edit, QChar c) {

@@ -3,10 +3,16 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
@@ -170,6 +176,8 @@ ReportMakerWindow::ReportMakerWindow() : kit::Window(QStringLiteral("reportmkr")
     text->setPalette(pal);
     text->document()->setModified(false);
     content()->installEventFilter(this);
+    text->installEventFilter(this);
+    text->viewport()->installEventFilter(this);
     wrapCheck_.setSingleShot(true);
     wrapCheck_.setInterval(0);
     connect(&wrapCheck_, &QTimer::timeout, this, &ReportMakerWindow::recheckWrap);
@@ -196,16 +204,33 @@ void ReportMakerWindow::enableMenuItems() {
 }
 
 bool ReportMakerWindow::eventFilter(QObject* watched, QEvent* event) {
+    QTextEdit* text = edit();
     if (watched == content() && event->type() == QEvent::Resize) {
         const QSize s = content()->size();
-        edit()->setGeometry(kLeft, kTop, std::max(0, s.width() - kLeft - kRight),
-                            std::max(0, s.height() - kTop - kBottom));
+        text->setGeometry(kLeft, kTop, std::max(0, s.width() - kLeft - kRight),
+                          std::max(0, s.height() - kTop - kBottom));
+    } else if (watched == text && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        expectText(QGuiApplication::clipboard()->text());
+    } else if (watched == text->viewport() && event->type() == QEvent::Drop) {
+        if (const QMimeData* data = static_cast<QDropEvent*>(event)->mimeData())
+            expectText(data->text());
+    } else if (watched == text->viewport() && event->type() == QEvent::MouseButtonRelease &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+        expectText(QGuiApplication::clipboard()->text(QClipboard::Selection));
     }
     return kit::Window::eventFilter(watched, event);
 }
 
+// Text about to come in with a long run wraps anywhere before it arrives: the change
+// below would otherwise lay the new text out twice.
+void ReportMakerWindow::expectText(QStringView incoming) {
+    if (hasLongRun(incoming))
+        setWrap(edit(), QTextOption::WrapAnywhere);
+}
+
 // Runs while the document changes, after the text has changed and before the layout
-// hears of it, so the changed text is laid out once, in the mode it needs.
+// hears of it, so changed text is never laid out in a mode that does not suit it.
 void ReportMakerWindow::textChanged(int from, int removed, int added) {
     QTextEdit* text = edit();
     QTextDocument* doc = text->document();
@@ -216,8 +241,9 @@ void ReportMakerWindow::textChanged(int from, int removed, int added) {
     span.setPosition(std::clamp(from + added + kLongestRun, 0, end), QTextCursor::KeepAnchor);
     if (hasLongRun(span.selectedText())) {
         setWrap(text, QTextOption::WrapAnywhere);
-    } else if (from == 0 && added >= end) {
-        // The whole text is new, and holds no long run.
+    } else if (from == 0 && added >= end && end > 0) {
+        // The whole text is new, and holds no long run. (An empty text keeps its mode:
+        // there is nothing to lay out, and the text about to come may set it.)
         setWrap(text, QTextOption::WrapAtWordBoundaryOrAnywhere);
     } else if (removed > 0 && text->wordWrapMode() == QTextOption::WrapAnywhere) {
         // The last long run may be gone: look once the edits stop.
@@ -291,6 +317,10 @@ void ReportMakerWindow::openText() {
             this);
         return;
     }
+    // The old text goes first, so that it is never laid out in the new text's mode.
+    edit()->clear();
+    setWrap(edit(), hasLongRun(text) ? QTextOption::WrapAnywhere
+                                     : QTextOption::WrapAtWordBoundaryOrAnywhere);
     // A file's text is text, never markup.
     edit()->setPlainText(text);
     edit()->document()->setModified(false);

@@ -49,6 +49,7 @@ class ReportMakerWindow : public kit::Window {
     // Open, the vectors report), before the changed text is laid out.
     void textChanged(int from, int removed, int added);
     void recheckWrap();
+    void expectText(QStringView incoming);
 
     // Set while a print runs: the event loop turns between pages, so a second print
     // and closing the window wait for it.
