@@ -231,7 +231,7 @@ void ReportMakerWindow::expectText(QStringView incoming) {
 
 // Runs while the document changes, after the text has changed and before the layout
 // hears of it, so changed text is never laid out in a mode that does not suit it.
-void ReportMakerWindow::textChanged(int from, int removed, int added) {
+void ReportMakerWindow::textChanged(int from, int /*removed*/, int added) {
     QTextEdit* text = edit();
     QTextDocument* doc = text->document();
     const int end = doc->characterCount() - 1;  // the last paragraph's end is no text
@@ -245,8 +245,8 @@ void ReportMakerWindow::textChanged(int from, int removed, int added) {
         // The whole text is new, and holds no long run. (An empty text keeps its mode:
         // there is nothing to lay out, and the text about to come may set it.)
         setWrap(text, QTextOption::WrapAtWordBoundaryOrAnywhere);
-    } else if (removed > 0 && text->wordWrapMode() == QTextOption::WrapAnywhere) {
-        // The last long run may be gone: look once the edits stop.
+    } else if (text->wordWrapMode() == QTextOption::WrapAnywhere) {
+        // A deletion or a blank may have cut the last long run: look once the edits stop.
         wrapCheck_.start();
     }
 }
