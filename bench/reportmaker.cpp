@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
         return a;
     });
 
-    // Arguments name the figures to measure (open, paste, type, print); none: all.
+    // Arguments name the figures to measure (open, narrow, paste, type, print); none: all.
     const QStringList wanted = app.arguments().mid(1);
     auto want = [&wanted](const char* name) {
         return wanted.isEmpty() || wanted.contains(QLatin1String(name));
@@ -138,7 +138,10 @@ int main(int argc, char** argv) {
 
         answerPath = small;
         std::printf("open_short_over_7mb_run_ms=%.1f\n", timed(edit, [&] { open->trigger(); }));
+    }
 
+    // A short file over a 100,000-character run opened from a file, in a narrow window.
+    if (want("narrow")) {
         fresh();
         const QString run100k = dir.filePath(QStringLiteral("run100k.txt"));
         writeFile(run100k, QByteArray(100000, 'r'));
