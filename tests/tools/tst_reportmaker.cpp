@@ -239,6 +239,17 @@ class TestReportMaker : public QObject {
                                  .arg(QFileInfo(path).fileName(), reason)});
     }
 
+    void openFollowsALinkToAFile() {
+        writeFile(file("real.txt"), "behind a link");
+        QVERIFY(QFile::link(file("real.txt"), file("link1")));
+        QVERIFY(QFile::link(file("link1"), file("link2")));
+        kelvaratest::queueAnswer(pathAnswer(file("link2")));
+        ReportMakerWindow* w = maker();
+        trigger(w, "ToolbarItem1");
+        QCOMPARE(editOf(w)->toPlainText(), QString("behind a link"));
+        QVERIFY(kelvaratest::messages().isEmpty());
+    }
+
     void openCancelledOrGoneIsSilent() {
         ReportMakerWindow* w = maker();
         editOf(w)->setPlainText(QStringLiteral("kept"));
