@@ -94,6 +94,57 @@ QString brokenLink(const QString& path) {
     return QStringLiteral("it is a link that leads round in a loop");
 }
 
+// A copy of the text for the printer. Text in one format throughout (typed, opened
+// from a file, written by the vectors report) is copied as its characters with that
+// format, many times faster than a copy that carries every run's own format.
+std::unique_ptr<QTextDocument> printCopy(const QTextDocument* doc) {
+    const QTextBlock first = doc->begin();
+    const QList<QTextFormat> formats = doc->allFormats();
+    bool uniform = doc->rootFrame()->childFrames().isEmpty();
+    int runFormat = -1;
+    for (QTextBlock b = first; uniform && b.isValid(); b = b.next()) {
+        uniform = !b.textList() && b.blockFormatIndex() == first.blockFormatIndex() &&
+                  b.charFormatIndex() == first.charFormatIndex();
+        for (auto it = b.begin(); uniform && !it.atEnd(); ++it) {
+            const int f = it.fragment().charFormatIndex();
+            uniform = (runFormat == -1 || f == runFormat) && f >= 0 && f < formats.size() &&
+                      !formats.at(f).isImageFormat();
+            runFormat = f;
+        }
+    }
+    if (!uniform)
+        return std::unique_ptr<QTextDocument>(doc->clone());
+
+    auto copy = std::make_unique<QTextDocument>();
+    copy->setDefaultFont(doc->defaultFont());
+    copy->setDefaultTextOption(doc->defaultTextOption());
+    copy->setIndentWidth(doc->indentWidth());
+    copy->rootFrame()->setFrameFormat(doc->rootFrame()->frameFormat());
+    // The raw text keeps paragraph ends as such and every other character as it is.
+    copy->setPlainText(doc->toRawText());
+    QTextCursor all(copy.get());
+    all.select(QTextCursor::Document);
+    all.setBlockFormat(first.blockFormat());
+    all.setBlockCharFormat(first.charFormat());
+    if (runFormat != -1)
+        all.setCharFormat(formats.at(runFormat).toCharFormat());
+    return copy;
+}
+
+// Lays a document out a slice at a time, letting the event loop turn between slices.
+void layOutInSteps(QTextDocument* doc) {
+    constexpr int kSlice = 20000;  // characters
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    int next = kSlice;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (b.position() >= next) {
+            layout->blockBoundingRect(b);
+            QCoreApplication::processEvents();
+            next = b.position() + kSlice;
+        }
+    }
+}
+
 // While a file is written, reaching the file-size limit fails the write instead of
 // ending the program (and the unsaved text with it).
 class FileSizeLimitFailsWrites {
@@ -385,35 +436,41 @@ void ReportMakerWindow::printText() {
 bool ReportMakerWindow::printOn(QPrinter& printer) {
     if (printing_)
         return false;
+    // From here the event loop turns between steps: the steps work on their own copy
+    // of the text and reach nothing of the window, so the window may change, or even
+    // go, meanwhile.
+    printing_ = true;
+    const QPointer<ReportMakerWindow> alive(this);
+    auto done = [&alive, this](bool result, const QString& message = {}) {
+        if (alive) {
+            printing_ = false;
+            if (!message.isEmpty())
+                kit::message(message, this);
+        }
+        return result;
+    };
+
     // The text laid out for the printer, one printable area per page, no margin.
-    std::unique_ptr<QTextDocument> doc(edit()->document()->clone());
+    const std::unique_ptr<QTextDocument> doc = printCopy(edit()->document());
     doc->documentLayout()->setPaintDevice(&printer);
     doc->setDocumentMargin(0);
     const QRectF area = printer.pageRect(QPrinter::DevicePixel);
     doc->setPageSize(area.size());
+    layOutInSteps(doc.get());
     const int pageCount = doc->pageCount();
 
     const std::vector<int> pages =
         vectors::pagesToPrint(pageCount, printer.fromPage(), printer.toPage());
-    if (pages.empty()) {
-        kit::message(QStringLiteral("Nothing was printed: the chosen pages begin after the last "
-                                    "page of the text (page %1).")
-                         .arg(pageCount),
-                     this);
-        return false;
-    }
+    if (pages.empty())
+        return done(false, QStringLiteral("Nothing was printed: the chosen pages begin after the "
+                                          "last page of the text (page %1).")
+                               .arg(pageCount));
     const int copies = vectors::copiesToLoop(printer.copyCount(), printer.supportsMultipleCopies());
 
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        kit::message(QStringLiteral("The text could not be printed: the printer did not start."),
-                     this);
-        return false;
-    }
-    // The loop works on its own copy of the text and reaches nothing of the window, so
-    // the window may change, or even go, while the event loop turns between pages.
-    printing_ = true;
-    const QPointer<ReportMakerWindow> alive(this);
+    if (!painter.begin(&printer))
+        return done(false,
+                    QStringLiteral("The text could not be printed: the printer did not start."));
     bool complete = true;
     bool first = true;
     for (int copy = 0; copy < copies && complete; ++copy) {
@@ -436,14 +493,9 @@ bool ReportMakerWindow::printOn(QPrinter& printer) {
         }
     }
     const bool ended = painter.end();
-    if (!alive)
-        return complete && ended;
-    printing_ = false;
-    if (!complete) {
-        kit::message(QStringLiteral("The text could not be printed completely."), this);
-        return false;
-    }
-    return ended;
+    if (!complete)
+        return done(false, QStringLiteral("The text could not be printed completely."));
+    return done(ended);
 }
 
 void ReportMakerWindow::closeEvent(QCloseEvent* event) {
