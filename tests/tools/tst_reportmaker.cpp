@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -719,6 +720,53 @@ class TestReportMaker : public QObject {
         QVERIFY(!kit::existing(QStringLiteral("reportmkr")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!alive);
+    }
+
+    // Text in one format is copied for the printer by a quicker road than styled text;
+    // both print the same pages, in the text's own format.
+    void printingKeepsTheFormat() {
+        ReportMakerWindow* w = maker();
+        QTextEdit* e = editOf(w);
+        auto pagesOf = [&](const QString& name) {
+            QPrinter printer;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file(name));
+            if (!w->printOn(printer))
+                return -1;
+            return pdfPages(file(name));
+        };
+        auto styleAll = [&](qreal points) {
+            QTextCursor all(e->document());
+            all.select(QTextCursor::Document);
+            QTextCharFormat f;
+            f.setFontPointSize(points);
+            all.mergeCharFormat(f);
+        };
+        // One red character: the same layout, but no longer one format throughout.
+        auto redden = [&] {
+            QTextCursor one(e->document());
+            one.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+            QTextCharFormat f;
+            f.setForeground(Qt::red);
+            one.mergeCharFormat(f);
+        };
+        QStringList lines;
+        for (int i = 1; i <= 200; ++i)
+            lines << QStringLiteral("Line %1\u2028of a report with \u00a0kept blanks").arg(i);
+        const QString text = lines.join(QLatin1Char('\n'));
+
+        e->setPlainText(text);
+        const int plain = pagesOf("plain.pdf");
+        redden();
+        QCOMPARE(pagesOf("plain-styled.pdf"), plain);
+
+        e->setPlainText(text);
+        styleAll(40);
+        const int large = pagesOf("large.pdf");
+        QVERIFY2(large > 2 * plain, qPrintable(QStringLiteral("%1 %2").arg(large).arg(plain)));
+        redden();
+        QCOMPARE(pagesOf("large-styled.pdf"), large);
+        QCOMPARE(e->toPlainText().size(), text.size());
     }
 
     void aRangeAfterTheTextPrintsNothingAndSaysSo() {

@@ -94,9 +94,13 @@ QString brokenLink(const QString& path) {
     return QStringLiteral("it is a link that leads round in a loop");
 }
 
+// How much text is copied or laid out for the printer between turns of the event loop.
+constexpr int kSlice = 20000;  // characters
+
 // A copy of the text for the printer. Text in one format throughout (typed, opened
 // from a file, written by the vectors report) is copied as its characters with that
-// format, many times faster than a copy that carries every run's own format.
+// format, many times faster than a copy that carries every run's own format, and in
+// slices that let the event loop turn.
 std::unique_ptr<QTextDocument> printCopy(const QTextDocument* doc) {
     const QTextBlock first = doc->begin();
     const QList<QTextFormat> formats = doc->allFormats();
@@ -120,20 +124,23 @@ std::unique_ptr<QTextDocument> printCopy(const QTextDocument* doc) {
     copy->setDefaultTextOption(doc->defaultTextOption());
     copy->setIndentWidth(doc->indentWidth());
     copy->rootFrame()->setFrameFormat(doc->rootFrame()->frameFormat());
+    QTextCursor at(copy.get());
+    at.setBlockFormat(first.blockFormat());
+    at.setBlockCharFormat(first.charFormat());
+    const QTextCharFormat run =
+        runFormat != -1 ? formats.at(runFormat).toCharFormat() : first.charFormat();
     // The raw text keeps paragraph ends as such and every other character as it is.
-    copy->setPlainText(doc->toRawText());
-    QTextCursor all(copy.get());
-    all.select(QTextCursor::Document);
-    all.setBlockFormat(first.blockFormat());
-    all.setBlockCharFormat(first.charFormat());
-    if (runFormat != -1)
-        all.setCharFormat(formats.at(runFormat).toCharFormat());
+    // Nothing of the source is touched once the event loop has turned.
+    const QString text = doc->toRawText();
+    for (qsizetype i = 0; i < text.size(); i += kSlice) {
+        at.insertText(text.mid(i, kSlice), run);
+        QCoreApplication::processEvents();
+    }
     return copy;
 }
 
 // Lays a document out a slice at a time, letting the event loop turn between slices.
 void layOutInSteps(QTextDocument* doc) {
-    constexpr int kSlice = 20000;  // characters
     QAbstractTextDocumentLayout* layout = doc->documentLayout();
     int next = kSlice;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
