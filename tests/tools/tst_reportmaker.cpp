@@ -735,13 +735,6 @@ class TestReportMaker : public QObject {
                 return -1;
             return pdfPages(file(name));
         };
-        auto styleAll = [&](qreal points) {
-            QTextCursor all(e->document());
-            all.select(QTextCursor::Document);
-            QTextCharFormat f;
-            f.setFontPointSize(points);
-            all.mergeCharFormat(f);
-        };
         // One red character: the same layout, but no longer one format throughout.
         auto redden = [&] {
             QTextCursor one(e->document());
@@ -760,8 +753,10 @@ class TestReportMaker : public QObject {
         redden();
         QCOMPARE(pagesOf("plain-styled.pdf"), plain);
 
+        QFont larger = e->font();
+        larger.setPointSize(40);
+        e->setFont(larger);
         e->setPlainText(text);
-        styleAll(40);
         const int large = pagesOf("large.pdf");
         QVERIFY2(large > 2 * plain, qPrintable(QStringLiteral("%1 %2").arg(large).arg(plain)));
         redden();
