@@ -1,18 +1,28 @@
 // The "Report Maker" window: its form, Open and Save through the dialog seam on
 // temporary files, the question on closing a changed text, and printing to PDF.
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+
+#include <cerrno>
+#include <csignal>
+#include <system_error>
 
 #include <functional>
 
@@ -56,6 +66,39 @@ kit::DialogAnswer buttonAnswer(int button) {
     a.button = button;
     return a;
 }
+// Whether any paragraph holds a run of more than 1000 characters without a blank.
+bool holdsLongRun(const QTextDocument* doc) {
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        int run = 0;
+        for (const QChar c : b.text()) {
+            run = c.isSpace() ? 0 : run + 1;
+            if (run > 1000)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Notes every time the text area's document is laid out with a long run while it
+// wraps at word boundaries: the layout that takes time growing with the square of the
+// run's length.
+class SlowLayoutWatch {
+  public:
+    explicit SlowLayoutWatch(QTextEdit* edit) {
+        QObject::connect(edit->document()->documentLayout(), &QAbstractTextDocumentLayout::update,
+                         &context_, [this, edit] {
+                             if (edit->wordWrapMode() != QTextOption::WrapAnywhere &&
+                                 holdsLongRun(edit->document()))
+                                 ++slow_;
+                         });
+    }
+    int slow() const { return slow_; }
+
+  private:
+    QObject context_;
+    int slow_ = 0;
+};
+
 int pdfPages(const QString& path) {
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
     return int(QString::fromLatin1(readFile(path)).count(page));
@@ -144,6 +187,15 @@ class TestReportMaker : public QObject {
                                 << "it is not a regular file";
         QTest::newRow("unreadable") << "unreadable"
                                     << "it cannot be read";
+        QTest::newRow("a dangling link") << "dangling"
+                                         << "it is a link to \"%1\", which does not exist";
+        QTest::newRow("a link to a dangling link")
+            << "chain"
+            << "it is a link to \"%1\", which does not exist";
+        QTest::newRow("a link to itself") << "self"
+                                          << "it is a link that leads round in a loop";
+        QTest::newRow("two links in a loop") << "loop"
+                                             << "it is a link that leads round in a loop";
     }
     void openRefuses() {
         QFETCH(QString, what);
@@ -159,6 +211,18 @@ class TestReportMaker : public QObject {
             QVERIFY(QDir().mkpath(path));
         } else if (what == "pipe") {
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (what == "dangling") {
+            QVERIFY(QFile::link(file("gone.txt"), path));
+            reason = reason.arg(QDir::toNativeSeparators(file("gone.txt")));
+        } else if (what == "chain") {
+            QVERIFY(QFile::link(file("gone2.txt"), file("middle")));
+            QVERIFY(QFile::link(file("middle"), path));
+            reason = reason.arg(QDir::toNativeSeparators(file("gone2.txt")));
+        } else if (what == "self") {
+            QVERIFY(QFile::link(path, path));
+        } else if (what == "loop") {
+            QVERIFY(QFile::link(file("loop-b"), path));
+            QVERIFY(QFile::link(path, file("loop-b")));
         } else {
             writeFile(path, QByteArray("secret"));
             QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
@@ -174,6 +238,17 @@ class TestReportMaker : public QObject {
         QCOMPARE(kelvaratest::messages(),
                  QStringList{QStringLiteral("The file \"%1\" was not opened: %2.")
                                  .arg(QFileInfo(path).fileName(), reason)});
+    }
+
+    void openFollowsALinkToAFile() {
+        writeFile(file("real.txt"), "behind a link");
+        QVERIFY(QFile::link(file("real.txt"), file("link1")));
+        QVERIFY(QFile::link(file("link1"), file("link2")));
+        kelvaratest::queueAnswer(pathAnswer(file("link2")));
+        ReportMakerWindow* w = maker();
+        trigger(w, "ToolbarItem1");
+        QCOMPARE(editOf(w)->toPlainText(), QString("behind a link"));
+        QVERIFY(kelvaratest::messages().isEmpty());
     }
 
     void openCancelledOrGoneIsSilent() {
@@ -211,6 +286,166 @@ class TestReportMaker : public QObject {
         kelvaratest::queueAnswer(pathAnswer(file("words.txt")));
         trigger(w, "ToolbarItem1");
         QCOMPARE(editOf(w)->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+
+    // One rule for typed, pasted and opened text: a run of more than 1000 characters
+    // without a blank wraps anywhere, decided before the text is laid out.
+    void longRunsWrapAnywhere_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("how");  // paste, type, join (Backspace at the end of "before")
+        QTest::addColumn<QString>("incoming");
+        QTest::addColumn<bool>("anywhere");
+        const QString run1000(1000, QLatin1Char('r'));
+        QTest::newRow("paste 1000") << ""
+                                    << "paste" << run1000 << false;
+        QTest::newRow("paste 1001") << ""
+                                    << "paste" << run1000 + "r" << true;
+        QTest::newRow("paste 400,000") << ""
+                                       << "paste" << QString(400000, 'p') << true;
+        QTest::newRow("paste words") << ""
+                                     << "paste" << QString("word ").repeated(5000) << false;
+        QTest::newRow("type the 1001st") << run1000 << "type"
+                                         << "x" << true;
+        QTest::newRow("paste onto a run")
+            << QString(600, 'a') << "paste" << QString(600, 'b') << true;
+        QTest::newRow("join two runs") << QString(600, 'a') + " " + QString(600, 'b') << "join"
+                                       << "" << true;
+        QTest::newRow("runs in two paragraphs") << QString(600, 'a') + "\n"
+                                                << "paste" << QString(600, 'b') << false;
+    }
+    void longRunsWrapAnywhere() {
+        QFETCH(QString, before);
+        QFETCH(QString, how);
+        QFETCH(QString, incoming);
+        QFETCH(bool, anywhere);
+        ReportMakerWindow* w = maker();
+        QTextEdit* e = editOf(w);
+        e->setPlainText(before);
+        e->setFocus();
+        e->moveCursor(QTextCursor::End);
+        if (how == "join") {
+            e->moveCursor(QTextCursor::Left, QTextCursor::MoveAnchor);
+            e->textCursor().movePosition(QTextCursor::Left);
+            QTextCursor c = e->textCursor();
+            c.setPosition(600 + 1);
+            e->setTextCursor(c);
+        }
+        SlowLayoutWatch watch(e);
+        if (how == "paste") {
+            QGuiApplication::clipboard()->setText(incoming);
+            QTest::keySequence(e, QKeySequence::Paste);
+        } else if (how == "type") {
+            QTest::keyClicks(e, incoming);
+        } else {
+            QTest::keyClick(e, Qt::Key_Backspace);
+        }
+        QCOMPARE(e->toPlainText().size(),
+                 before.size() + incoming.size() - (how == "join" ? 1 : 0));
+        QCOMPARE(e->wordWrapMode() == QTextOption::WrapAnywhere, anywhere);
+        QCOMPARE(watch.slow(), 0);
+    }
+
+    void theModeFollowsTheTextBack() {
+        ReportMakerWindow* w = maker();
+        QTextEdit* e = editOf(w);
+        e->setFocus();
+        QGuiApplication::clipboard()->setText(QString(1500, 'p'));
+        QTest::keySequence(e, QKeySequence::Paste);
+        QCOMPARE(e->wordWrapMode(), QTextOption::WrapAnywhere);
+        // A run still too long stays so.
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        QCOMPARE(e->wordWrapMode(), QTextOption::WrapAnywhere);
+        // A blank that cuts the run returns to word wrapping once the edits stop.
+        QTextCursor c = e->textCursor();
+        c.setPosition(750);
+        c.insertText(QStringLiteral(" "));
+        QTRY_COMPARE(e->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // Undoing brings the run, and wrapping anywhere, back; so does deleting the blank.
+        e->undo();
+        QCOMPARE(e->wordWrapMode(), QTextOption::WrapAnywhere);
+        e->redo();
+        QTRY_COMPARE(e->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        c.setPosition(751);
+        c.deletePreviousChar();
+        QCOMPARE(e->wordWrapMode(), QTextOption::WrapAnywhere);
+        // Select all and type: the whole text is new.
+        e->selectAll();
+        QTest::keyClicks(e, "short");
+        QCOMPARE(e->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+
+    // Opening a file over a long run never lays the old run out at word boundaries
+    // (a short file took seconds to open over a 100,000-character run in a narrow
+    // window), and the opened text decides the mode.
+    void openSetsTheModeAfterTheOldTextGoes() {
+        ReportMakerWindow* w = maker();
+        QTextEdit* e = editOf(w);
+        w->resize(200, w->height());
+        writeFile(file("run.txt"), QByteArray(100000, 'x'));
+        writeFile(file("words.txt"), "short words\nand more");
+        SlowLayoutWatch watch(e);
+        for (const char* name : {"run.txt", "words.txt", "run.txt", "words.txt"}) {
+            kelvaratest::queueAnswer(pathAnswer(file(QString::fromLatin1(name))));
+            trigger(w, "ToolbarItem1");
+            QCoreApplication::processEvents();
+            QCOMPARE(e->wordWrapMode(), QString(name) == "run.txt"
+                                            ? QTextOption::WrapAnywhere
+                                            : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        }
+        QCOMPARE(e->toPlainText(), QString("short words\nand more"));
+        QCOMPARE(watch.slow(), 0);
+    }
+
+    // ---- Open over changed text ----------------------------------------------------------
+
+    void openOverChangedTextAsks_data() {
+        QTest::addColumn<int>("choice");  // 0 Save, 1 Discard, 2 Cancel
+        QTest::addColumn<QString>("savePath");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("save") << 0 << "saved.txt" << true;
+        QTest::newRow("save, dialog cancelled") << 0 << "" << false;
+        QTest::newRow("save fails") << 0 << "missing/saved.txt" << false;
+        QTest::newRow("discard") << 1 << "" << true;
+        QTest::newRow("cancel") << 2 << "" << false;
+    }
+    void openOverChangedTextAsks() {
+        QFETCH(int, choice);
+        QFETCH(QString, savePath);
+        QFETCH(bool, opens);
+        writeFile(file("in.txt"), "from the file");
+        ReportMakerWindow* w = maker();
+        QTest::keyClicks(editOf(w), "typed by me");
+        kelvaratest::queueAnswer(buttonAnswer(choice));
+        if (choice == 0)
+            kelvaratest::queueAnswer(pathAnswer(savePath.isEmpty() ? QString() : file(savePath)));
+        kelvaratest::queueAnswer(pathAnswer(file("in.txt")));
+        trigger(w, "ToolbarItem1");
+        const auto& asked = kelvaratest::requests();
+        QCOMPARE(asked.front().type, kit::DialogRequest::Type::Question);
+        QCOMPARE(asked.front().buttons, QStringList({"Save", "Discard", "Cancel"}));
+        QVERIFY(asked.front().text.contains(QStringLiteral("save the changes")));
+        // The open dialog comes only once the changed text may go.
+        const bool openAsked = std::any_of(asked.begin(), asked.end(), [](const auto& r) {
+            return r.type == kit::DialogRequest::Type::OpenFile;
+        });
+        QCOMPARE(openAsked, opens);
+        QCOMPARE(editOf(w)->toPlainText(),
+                 opens ? QString("from the file") : QString("typed by me"));
+        QCOMPARE(editOf(w)->document()->isModified(), !opens);
+        if (choice == 0 && opens)
+            QCOMPARE(readFile(file(savePath)), QByteArray("typed by me"));
+    }
+
+    void openOverUnchangedTextDoesNotAsk() {
+        writeFile(file("in.txt"), "from the file");
+        ReportMakerWindow* w = maker();
+        editOf(w)->setPlainText(QStringLiteral("as it came"));
+        editOf(w)->document()->setModified(false);
+        kelvaratest::queueAnswer(pathAnswer(file("in.txt")));
+        trigger(w, "ToolbarItem1");
+        QCOMPARE(kelvaratest::requests().size(), size_t(1));
+        QCOMPARE(editOf(w)->toPlainText(), QString("from the file"));
     }
 
     // ---- Save ------------------------------------------------------------------------
@@ -282,6 +517,32 @@ class TestReportMaker : public QObject {
         QVERIFY(editOf(w)->document()->isModified());
         QFile::setPermissions(file("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ExeOwner);
+    }
+
+    // A write cut short at the process's file-size limit says why, keeps the file that
+    // was there, and does not end the program.
+    void saveAtTheFileSizeLimitSaysWhy() {
+        writeFile(file("limited.txt"), "the saved version");
+        ReportMakerWindow* w = maker();
+        editOf(w)->insertPlainText(QString(20000, QLatin1Char('s')));
+        kelvaratest::queueAnswer(pathAnswer(file("limited.txt")));
+        rlimit before{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit limited = before;
+        limited.rlim_cur = 4096;
+        // Reaching the limit ends a process that does not ignore the signal it raises.
+        void (*const handler)(int) = std::signal(SIGXFSZ, SIG_DFL);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        trigger(w, "ToolbarItem3");
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &before), 0);
+        // Outside the save the program keeps the handler it had.
+        QVERIFY(std::signal(SIGXFSZ, handler) == SIG_DFL);
+        QCOMPARE(
+            kelvaratest::messages(),
+            QStringList{QStringLiteral("The file \"limited.txt\" could not be saved: %1.")
+                            .arg(QString::fromStdString(std::generic_category().message(EFBIG)))});
+        QCOMPARE(readFile(file("limited.txt")), QByteArray("the saved version"));
+        QVERIFY(editOf(w)->document()->isModified());
     }
 
     // ---- closing a changed text --------------------------------------------------------
@@ -412,6 +673,95 @@ class TestReportMaker : public QObject {
                                            : pages / copies * loops;
         QCOMPARE(pdfPages(file("part.pdf")), expected);
         QVERIFY(kelvaratest::messages().isEmpty());
+    }
+
+    // The event loop turns after every page; a second print waits for none, and closing
+    // the window waits for the print to end.
+    void printingLetsTheWindowWork() {
+        ReportMakerWindow* w = maker();
+        QStringList lines;
+        for (int i = 1; i <= 400; ++i)
+            lines << QStringLiteral("Line %1 of a long report").arg(i);
+        editOf(w)->setPlainText(lines.join(QLatin1Char('\n')));
+        editOf(w)->document()->setModified(false);
+        int prints = 0;
+        kit::setDialogHandler([&](const kit::DialogRequest& r) {
+            if (r.type == kit::DialogRequest::Type::Print) {
+                ++prints;
+                r.printer->setOutputFormat(QPrinter::PdfFormat);
+                r.printer->setOutputFileName(file("busy.pdf"));
+                r.printer->setCopyCount(2);
+            }
+            kit::DialogAnswer a;
+            a.accepted = true;
+            return a;
+        });
+        int turns = 0;
+        bool closedWhilePrinting = false;
+        QTimer tick;
+        tick.setInterval(0);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (++turns == 1) {
+                trigger(w, "ToolbarItem2");  // a second print while one runs
+                closedWhilePrinting = w->close();
+            }
+        });
+        tick.start();
+        const QPointer<ReportMakerWindow> alive(w);
+        trigger(w, "ToolbarItem2");
+        tick.stop();
+        kelvaratest::installRecorder();
+        QCOMPARE(prints, 1);
+        QVERIFY(!closedWhilePrinting);
+        const int pages = pdfPages(file("busy.pdf"));
+        QVERIFY2(pages >= 8, qPrintable(QString::number(pages)));
+        QVERIFY2(turns >= pages - 1, qPrintable(QString::number(turns)));
+        // Once printed, the window closes as it was asked to.
+        QVERIFY(!kit::existing(QStringLiteral("reportmkr")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!alive);
+    }
+
+    // Text in one format is copied for the printer by a quicker road than styled text;
+    // both print the same pages, in the text's own format.
+    void printingKeepsTheFormat() {
+        ReportMakerWindow* w = maker();
+        QTextEdit* e = editOf(w);
+        auto pagesOf = [&](const QString& name) {
+            QPrinter printer;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file(name));
+            if (!w->printOn(printer))
+                return -1;
+            return pdfPages(file(name));
+        };
+        // One red character: the same layout, but no longer one format throughout.
+        auto redden = [&] {
+            QTextCursor one(e->document());
+            one.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+            QTextCharFormat f;
+            f.setForeground(Qt::red);
+            one.mergeCharFormat(f);
+        };
+        QStringList lines;
+        for (int i = 1; i <= 200; ++i)
+            lines << QStringLiteral("Line %1\u2028of a report with \u00a0kept blanks").arg(i);
+        const QString text = lines.join(QLatin1Char('\n'));
+
+        e->setPlainText(text);
+        const int plain = pagesOf("plain.pdf");
+        redden();
+        QCOMPARE(pagesOf("plain-styled.pdf"), plain);
+
+        QFont larger = e->font();
+        larger.setPointSize(40);
+        e->setFont(larger);
+        e->setPlainText(text);
+        const int large = pagesOf("large.pdf");
+        QVERIFY2(large > 2 * plain, qPrintable(QStringLiteral("%1 %2").arg(large).arg(plain)));
+        redden();
+        QCOMPARE(pagesOf("large-styled.pdf"), large);
+        QCOMPARE(e->toPlainText().size(), text.size());
     }
 
     void aRangeAfterTheTextPrintsNothingAndSaysSo() {

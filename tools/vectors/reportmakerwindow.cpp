@@ -3,20 +3,34 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <memory>
+#include <system_error>
 
 #include "kit/dialogs.h"
 #include "kit/forms.h"
@@ -45,18 +59,130 @@ QString saveFolder() {
     return QDir::homePath();
 }
 
-// Whether the text holds a run of characters with no place to break a line. The
-// layout of such a run takes time that grows with the square of its length when it
-// wraps at word boundaries, so it wraps anywhere instead.
-bool hasLongRun(const QString& text) {
-    constexpr int kLongestRun = 1000;
+// Whether the text holds a run of more than kLongestRun characters without a blank
+// (paragraph separators count as blanks).
+bool hasLongRun(QStringView text) {
     int run = 0;
     for (const QChar c : text) {
         run = c.isSpace() ? 0 : run + 1;
-        if (run > kLongestRun)
+        if (run > ReportMakerWindow::kLongestRun)
             return true;
     }
     return false;
+}
+
+void setWrap(QTextEdit* edit, QTextOption::WrapMode mode) {
+    if (edit->wordWrapMode() != mode)
+        edit->setWordWrapMode(mode);
+}
+
+// Why a chosen link leads to no file: it ends at a name that does not exist, or it
+// leads round in a loop.
+QString brokenLink(const QString& path) {
+    QSet<QString> seen;
+    QFileInfo at(path);
+    // A chain longer than the system follows counts as a loop, as the system says.
+    for (int hop = 0; hop < 40 && at.isSymLink(); ++hop) {
+        if (seen.contains(at.absoluteFilePath()))
+            break;
+        seen.insert(at.absoluteFilePath());
+        at = QFileInfo(at.symLinkTarget());
+    }
+    if (!at.isSymLink() && !at.exists())
+        return QStringLiteral("it is a link to \"%1\", which does not exist")
+            .arg(QDir::toNativeSeparators(at.absoluteFilePath()));
+    return QStringLiteral("it is a link that leads round in a loop");
+}
+
+// How much text is copied or laid out for the printer between turns of the event loop.
+constexpr int kSlice = 20000;  // characters
+
+// A copy of the text for the printer. Text in one format throughout (typed, opened
+// from a file, written by the vectors report) is copied as its characters with that
+// format, many times faster than a copy that carries every run's own format, and in
+// slices that let the event loop turn.
+std::unique_ptr<QTextDocument> printCopy(const QTextDocument* doc) {
+    const QTextBlock first = doc->begin();
+    const QList<QTextFormat> formats = doc->allFormats();
+    bool uniform = doc->rootFrame()->childFrames().isEmpty();
+    int runFormat = -1;
+    for (QTextBlock b = first; uniform && b.isValid(); b = b.next()) {
+        uniform = !b.textList() && b.blockFormatIndex() == first.blockFormatIndex() &&
+                  b.charFormatIndex() == first.charFormatIndex();
+        for (auto it = b.begin(); uniform && !it.atEnd(); ++it) {
+            const int f = it.fragment().charFormatIndex();
+            uniform = (runFormat == -1 || f == runFormat) && f >= 0 && f < formats.size() &&
+                      !formats.at(f).isImageFormat();
+            runFormat = f;
+        }
+    }
+    if (!uniform)
+        return std::unique_ptr<QTextDocument>(doc->clone());
+
+    auto copy = std::make_unique<QTextDocument>();
+    copy->setDefaultFont(doc->defaultFont());
+    copy->setDefaultTextOption(doc->defaultTextOption());
+    copy->setIndentWidth(doc->indentWidth());
+    copy->rootFrame()->setFrameFormat(doc->rootFrame()->frameFormat());
+    QTextCursor at(copy.get());
+    at.setBlockFormat(first.blockFormat());
+    at.setBlockCharFormat(first.charFormat());
+    const QTextCharFormat run =
+        runFormat != -1 ? formats.at(runFormat).toCharFormat() : first.charFormat();
+    // The raw text keeps paragraph ends as such and every other character as it is.
+    // Nothing of the source is touched once the event loop has turned.
+    const QString text = doc->toRawText();
+    for (qsizetype i = 0; i < text.size(); i += kSlice) {
+        at.insertText(text.mid(i, kSlice), run);
+        QCoreApplication::processEvents();
+    }
+    return copy;
+}
+
+// Lays a document out a slice at a time, letting the event loop turn between slices.
+void layOutInSteps(QTextDocument* doc) {
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    int next = kSlice;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (b.position() >= next) {
+            layout->blockBoundingRect(b);
+            QCoreApplication::processEvents();
+            next = b.position() + kSlice;
+        }
+    }
+}
+
+// While a file is written, reaching the file-size limit fails the write instead of
+// ending the program (and the unsaved text with it).
+class FileSizeLimitFailsWrites {
+  public:
+#ifdef SIGXFSZ
+    FileSizeLimitFailsWrites() : before_(std::signal(SIGXFSZ, SIG_IGN)) {}
+    ~FileSizeLimitFailsWrites() {
+        if (before_ != SIG_ERR)
+            std::signal(SIGXFSZ, before_);
+    }
+    FileSizeLimitFailsWrites(const FileSizeLimitFailsWrites&) = delete;
+    FileSizeLimitFailsWrites& operator=(const FileSizeLimitFailsWrites&) = delete;
+
+  private:
+    void (*before_)(int);
+#endif
+};
+
+// Why a file could not be written: the device's own words, or the system's reason for
+// the failed call where the device has none (a write cut short at the file-size limit
+// or on a full disk leaves it with "Unknown error").
+QString whyNot(const QFileDevice& file, int error) {
+    if (file.error() != QFileDevice::NoError) {
+        const QString said = file.errorString();
+        if (!said.isEmpty() && said != QLatin1String("Unknown error") &&
+            said != QIODevice::tr("Unknown error"))
+            return said;
+    }
+    if (error != 0)
+        return QString::fromStdString(std::generic_category().message(error));
+    return QStringLiteral("the disk took only part of the text");
 }
 
 }  // namespace
@@ -108,6 +234,13 @@ ReportMakerWindow::ReportMakerWindow() : kit::Window(QStringLiteral("reportmkr")
     text->setPalette(pal);
     text->document()->setModified(false);
     content()->installEventFilter(this);
+    text->installEventFilter(this);
+    text->viewport()->installEventFilter(this);
+    wrapCheck_.setSingleShot(true);
+    wrapCheck_.setInterval(0);
+    connect(&wrapCheck_, &QTimer::timeout, this, &ReportMakerWindow::recheckWrap);
+    connect(text->document(), &QTextDocument::contentsChange, this,
+            &ReportMakerWindow::textChanged);
 
     // The content area keeps the form's size under the menu bar and the toolbar.
     const int above =
@@ -129,26 +262,91 @@ void ReportMakerWindow::enableMenuItems() {
 }
 
 bool ReportMakerWindow::eventFilter(QObject* watched, QEvent* event) {
+    QTextEdit* text = edit();
     if (watched == content() && event->type() == QEvent::Resize) {
         const QSize s = content()->size();
-        edit()->setGeometry(kLeft, kTop, std::max(0, s.width() - kLeft - kRight),
-                            std::max(0, s.height() - kTop - kBottom));
+        text->setGeometry(kLeft, kTop, std::max(0, s.width() - kLeft - kRight),
+                          std::max(0, s.height() - kTop - kBottom));
+    } else if (watched == text && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        expectText(QGuiApplication::clipboard()->text());
+    } else if (watched == text->viewport() && event->type() == QEvent::Drop) {
+        if (const QMimeData* data = static_cast<QDropEvent*>(event)->mimeData())
+            expectText(data->text());
+    } else if (watched == text->viewport() && event->type() == QEvent::MouseButtonRelease &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+        expectText(QGuiApplication::clipboard()->text(QClipboard::Selection));
     }
     return kit::Window::eventFilter(watched, event);
 }
 
+// Text about to come in with a long run wraps anywhere before it arrives: the change
+// below would otherwise lay the new text out twice.
+void ReportMakerWindow::expectText(QStringView incoming) {
+    if (hasLongRun(incoming))
+        setWrap(edit(), QTextOption::WrapAnywhere);
+}
+
+// Runs while the document changes, after the text has changed and before the layout
+// hears of it, so changed text is never laid out in a mode that does not suit it.
+void ReportMakerWindow::textChanged(int from, int /*removed*/, int added) {
+    QTextEdit* text = edit();
+    QTextDocument* doc = text->document();
+    const int end = doc->characterCount() - 1;  // the last paragraph's end is no text
+    // Only a run that reaches into the inserted text can be new.
+    QTextCursor span(doc);
+    span.setPosition(std::clamp(from - kLongestRun, 0, end));
+    span.setPosition(std::clamp(from + added + kLongestRun, 0, end), QTextCursor::KeepAnchor);
+    if (hasLongRun(span.selectedText())) {
+        setWrap(text, QTextOption::WrapAnywhere);
+    } else if (from == 0 && added >= end && end > 0) {
+        // The whole text is new, and holds no long run. (An empty text keeps its mode:
+        // there is nothing to lay out, and the text about to come may set it.)
+        setWrap(text, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    } else if (text->wordWrapMode() == QTextOption::WrapAnywhere) {
+        // A deletion or a blank may have cut the last long run: look once the edits stop.
+        wrapCheck_.start();
+    }
+}
+
+void ReportMakerWindow::recheckWrap() {
+    QTextEdit* text = edit();
+    if (text->wordWrapMode() != QTextOption::WrapAnywhere)
+        return;
+    for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next())
+        if (b.length() > kLongestRun && hasLongRun(b.text()))
+            return;
+    setWrap(text, QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+bool ReportMakerWindow::changesMayGo(const QString& question) {
+    if (!edit()->document()->isModified())
+        return true;
+    const int choice = kit::ask(
+        question, {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")},
+        this);
+    if (choice == 0)
+        return saveText();
+    return choice == 1;
+}
+
 void ReportMakerWindow::openText() {
+    if (!changesMayGo(QStringLiteral(
+            "Do you want to save the changes to this report before opening another file?")))
+        return;
     const QString path = kit::openFile(QStringLiteral("Open"), {}, this);
     if (path.isEmpty())
         return;
     const QFileInfo info(path);
-    if (!info.exists())
+    if (!info.exists() && !info.isSymLink())
         return;  // gone since it was chosen: nothing to open
 
     QString reason;
     QString text;
     QFile file(path);
-    if (info.isDir()) {
+    if (!info.exists()) {
+        reason = brokenLink(path);
+    } else if (info.isDir()) {
         reason = QStringLiteral("it is a folder");
     } else if (!info.isFile()) {
         // A device or a pipe may never end, or never answer.
@@ -177,8 +375,10 @@ void ReportMakerWindow::openText() {
             this);
         return;
     }
-    edit()->setWordWrapMode(hasLongRun(text) ? QTextOption::WrapAnywhere
-                                             : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // The old text goes first, so that it is never laid out in the new text's mode.
+    edit()->clear();
+    setWrap(edit(), hasLongRun(text) ? QTextOption::WrapAnywhere
+                                     : QTextOption::WrapAtWordBoundaryOrAnywhere);
     // A file's text is text, never markup.
     edit()->setPlainText(text);
     edit()->document()->setModified(false);
@@ -199,64 +399,93 @@ bool ReportMakerWindow::saveText() {
     if (QFileInfo(path).isDir())
         return failed(QStringLiteral("it is a folder"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
+    // Unbuffered: a failed write is seen at the write that failed, with its reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(whyNot(file, errno));
     const QByteArray data = edit()->toPlainText().toUtf8();
-    if (file.write(data) != data.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return failed(why);
+    const FileSizeLimitFailsWrites limit;
+    // A write cut short says nothing; the next one says why.
+    qint64 done = 0;
+    while (done < data.size()) {
+        errno = 0;
+        const qint64 n = file.write(data.constData() + done, data.size() - done);
+        if (n <= 0) {
+            const QString why = whyNot(file, errno);
+            file.cancelWriting();
+            return failed(why);
+        }
+        done += n;
     }
+    errno = 0;
     if (!file.commit())
-        return failed(file.errorString());
+        return failed(whyNot(file, errno));
     edit()->document()->setModified(false);
     return true;
 }
 
 void ReportMakerWindow::printText() {
+    if (printing_)
+        return;
     // A new page setup each time: nothing of an earlier print carries over.
     QPrinter printer(QPrinter::HighResolution);
     if (!kit::pageSetup(&printer, this))
         return;
     if (!kit::print(&printer, this))
         return;
+    const QPointer<ReportMakerWindow> alive(this);
     printOn(printer);
+    if (alive && closeAfterPrinting_) {
+        closeAfterPrinting_ = false;
+        close();
+    }
 }
 
 bool ReportMakerWindow::printOn(QPrinter& printer) {
+    if (printing_)
+        return false;
+    // From here the event loop turns between steps: the steps work on their own copy
+    // of the text and reach nothing of the window, so the window may change, or even
+    // go, meanwhile.
+    printing_ = true;
+    const QPointer<ReportMakerWindow> alive(this);
+    auto done = [&alive, this](bool result, const QString& message = {}) {
+        if (alive) {
+            printing_ = false;
+            if (!message.isEmpty())
+                kit::message(message, this);
+        }
+        return result;
+    };
+
     // The text laid out for the printer, one printable area per page, no margin.
-    std::unique_ptr<QTextDocument> doc(edit()->document()->clone());
+    const std::unique_ptr<QTextDocument> doc = printCopy(edit()->document());
     doc->documentLayout()->setPaintDevice(&printer);
     doc->setDocumentMargin(0);
     const QRectF area = printer.pageRect(QPrinter::DevicePixel);
     doc->setPageSize(area.size());
+    layOutInSteps(doc.get());
     const int pageCount = doc->pageCount();
 
     const std::vector<int> pages =
         vectors::pagesToPrint(pageCount, printer.fromPage(), printer.toPage());
-    if (pages.empty()) {
-        kit::message(QStringLiteral("Nothing was printed: the chosen pages begin after the last "
-                                    "page of the text (page %1).")
-                         .arg(pageCount),
-                     this);
-        return false;
-    }
+    if (pages.empty())
+        return done(false, QStringLiteral("Nothing was printed: the chosen pages begin after the "
+                                          "last page of the text (page %1).")
+                               .arg(pageCount));
     const int copies = vectors::copiesToLoop(printer.copyCount(), printer.supportsMultipleCopies());
 
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        kit::message(QStringLiteral("The text could not be printed: the printer did not start."),
-                     this);
-        return false;
-    }
+    if (!painter.begin(&printer))
+        return done(false,
+                    QStringLiteral("The text could not be printed: the printer did not start."));
+    bool complete = true;
     bool first = true;
-    for (int copy = 0; copy < copies; ++copy) {
+    for (int copy = 0; copy < copies && complete; ++copy) {
         for (const int page : pages) {
             // Each page after the first, and so each further copy, on a new sheet.
             if (!first && !printer.newPage()) {
-                painter.end();
-                kit::message(QStringLiteral("The text could not be printed completely."), this);
-                return false;
+                complete = false;
+                break;
             }
             first = false;
             const QRectF view(0, (page - 1) * area.height(), area.width(), area.height());
@@ -267,25 +496,26 @@ bool ReportMakerWindow::printOn(QPrinter& printer) {
             context.clip = view;
             doc->documentLayout()->draw(&painter, context);
             painter.restore();
+            QCoreApplication::processEvents();
         }
     }
-    return painter.end();
+    const bool ended = painter.end();
+    if (!complete)
+        return done(false, QStringLiteral("The text could not be printed completely."));
+    return done(ended);
 }
 
 void ReportMakerWindow::closeEvent(QCloseEvent* event) {
-    if (edit()->document()->isModified()) {
-        const int choice = kit::ask(
-            QStringLiteral("Do you want to save the changes to this report before closing it?"),
-            {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")}, this);
-        if (choice == 0) {
-            if (!saveText()) {
-                event->ignore();
-                return;
-            }
-        } else if (choice != 1) {
-            event->ignore();
-            return;
-        }
+    if (printing_) {
+        // The print ends first; then the window closes as it would have.
+        closeAfterPrinting_ = true;
+        event->ignore();
+        return;
+    }
+    if (!changesMayGo(
+            QStringLiteral("Do you want to save the changes to this report before closing it?"))) {
+        event->ignore();
+        return;
     }
     kit::Window::closeEvent(event);
 }

@@ -3,6 +3,8 @@
 // toolbar that opens a text file into it, saves its text as plain UTF-8 text and
 // prints it page by page. Set One's vectors report writes into it.
 
+#include <QTimer>
+
 #include "kit/window.h"
 
 class QPrinter;
@@ -28,6 +30,10 @@ class ReportMakerWindow : public kit::Window {
 
     // Files above this size are not opened.
     static constexpr qint64 kLargestFile = 8 * 1024 * 1024;
+    // A text holding a run of more characters than this without a blank wraps
+    // anywhere: wrapping such a run at word boundaries takes time that grows with the
+    // square of its length.
+    static constexpr int kLongestRun = 1000;
 
   protected:
     // A text changed since it was opened, saved or written by the vectors report is
@@ -37,6 +43,19 @@ class ReportMakerWindow : public kit::Window {
 
   private:
     QTextEdit* edit() const;
+    // Asks whether to save changed text before it goes; true when it may go.
+    bool changesMayGo(const QString& question);
+    // Keeps the wrap mode to the rule above as text comes and goes (typing, pasting,
+    // Open, the vectors report), before the changed text is laid out.
+    void textChanged(int from, int removed, int added);
+    void recheckWrap();
+    void expectText(QStringView incoming);
+
+    // Set while a print runs: the event loop turns between pages, so a second print
+    // and closing the window wait for it.
+    bool printing_ = false;
+    bool closeAfterPrinting_ = false;
+    QTimer wrapCheck_;
 };
 
 }  // namespace tools
