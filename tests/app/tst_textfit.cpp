@@ -28,6 +28,7 @@
 
 #include "kit/forms.h"
 #include "kit/textfit.h"
+#include "kit/timer.h"
 #include "kit/window.h"
 #include "support/appfixture.h"
 #include "support/testmain.h"
@@ -313,9 +314,11 @@ class Measure {
             int room = h->sectionSize(s) - 2 * margin;
             if (h->isSortIndicatorShown() && h->sortIndicatorSection() == s)
                 room -= h->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, h) + margin;
+            QVariant align = h->model()->headerData(s, Qt::Horizontal, Qt::TextAlignmentRole);
+            const int flags = align.isValid() ? align.toInt() : int(h->defaultAlignment());
             check(table ? table : h, font, text, 0,
-                  QRect(h->sectionViewportPosition(s) + margin, 0, room, h->height()),
-                  Qt::AlignCenter, QStringLiteral("heading %1").arg(s));
+                  QRect(h->sectionViewportPosition(s) + margin, 0, room, h->height()), flags,
+                  QStringLiteral("heading %1").arg(s));
         }
     }
 };
@@ -354,10 +357,57 @@ QWidget* pageWidget(QWidget* panel, int index) {
 
 }  // namespace
 
+// Measures every text of a window: each page of its page panels as it is shown,
+// then the rest of the window.
+Measure measureWindow(kit::Window* w, bool logFits = false) {
+    if (!w->isVisible())
+        w->show();
+    QCoreApplication::processEvents();
+    kit::buildAllPages(w);
+    Measure m(w->objectName());
+    QSet<QWidget*> done;
+    for (QWidget* panel : panels(w)) {
+        const int shown = qobject_cast<QStackedWidget*>(panel)
+                              ? static_cast<QStackedWidget*>(panel)->currentIndex()
+                              : static_cast<QTabWidget*>(panel)->currentIndex();
+        for (int i = 0; i < pageCount(panel); ++i) {
+            showPage(panel, i);
+            QCoreApplication::processEvents();
+            for (QWidget* c : pageWidget(panel, i)->findChildren<QWidget*>())
+                if (!done.contains(c)) {
+                    done.insert(c);
+                    m.control(c);
+                }
+        }
+        showPage(panel, shown);
+    }
+    QCoreApplication::processEvents();
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!done.contains(c))
+            m.control(c);
+        // What the forms did to make texts fit, for whoever reads the log.
+        if (const kit::Fit fit = kit::fitOf(c); logFits && fit != kit::Fit::Fits)
+            qInfo("%s/%s %s", qPrintable(w->objectName()), qPrintable(c->objectName()),
+                  fit == kit::Fit::Widened  ? "widened"
+                  : fit == kit::Fit::Shrunk ? "font shrunk"
+                                            : "elided");
+    }
+    return m;
+}
+
+void report(const QList<Misfit>& misfits, int measured) {
+    for (const Misfit& f : misfits)
+        qWarning("%s \"%s\" is %d wide in %d, inked from row %d to %d of %d", qPrintable(f.where),
+                 qPrintable(f.text), f.need, f.have, f.inkTop, f.inkBottom, f.height);
+    QVERIFY2(misfits.isEmpty(), qPrintable(QStringLiteral("%1 of %2 texts do not fit their box")
+                                               .arg(misfits.size())
+                                               .arg(measured)));
+}
+
 class TestTextFit : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { kelvaratest::startApp(); }
+    void init() { kelvaratest::startApp(); }
     void cleanupTestCase() { kelvaratest::stopApp(); }
 
     void everyTextFitsItsBox() {
@@ -367,49 +417,44 @@ class TestTextFit : public QObject {
             kit::Window* w = kit::window(name);
             if (!w)
                 continue;
-            if (!w->isVisible())
-                w->show();
-            QCoreApplication::processEvents();
-            kit::buildAllPages(w);
-            Measure m(name);
-            QSet<QWidget*> done;
-            for (QWidget* panel : panels(w)) {
-                const int shown = qobject_cast<QStackedWidget*>(panel)
-                                      ? static_cast<QStackedWidget*>(panel)->currentIndex()
-                                      : static_cast<QTabWidget*>(panel)->currentIndex();
-                for (int i = 0; i < pageCount(panel); ++i) {
-                    showPage(panel, i);
-                    QCoreApplication::processEvents();
-                    for (QWidget* c : pageWidget(panel, i)->findChildren<QWidget*>())
-                        if (!done.contains(c)) {
-                            done.insert(c);
-                            m.control(c);
-                        }
-                }
-                showPage(panel, shown);
-            }
-            QCoreApplication::processEvents();
-            for (QWidget* c : w->findChildren<QWidget*>()) {
-                if (!done.contains(c))
-                    m.control(c);
-                // What the forms did to make texts fit, for whoever reads the log.
-                if (const kit::Fit fit = kit::fitOf(c); fit != kit::Fit::Fits)
-                    qInfo("%s/%s %s", qPrintable(name), qPrintable(c->objectName()),
-                          fit == kit::Fit::Widened  ? "widened"
-                          : fit == kit::Fit::Shrunk ? "font shrunk"
-                                                    : "elided");
-            }
+            const Measure m = measureWindow(w, true);
             misfits += m.misfits;
             measured += m.measured;
         }
         qInfo("%d texts measured", measured);
-        for (const Misfit& f : misfits)
-            qWarning("%s \"%s\" is %d wide in %d, inked from row %d to %d of %d",
-                     qPrintable(f.where), qPrintable(f.text), f.need, f.have, f.inkTop, f.inkBottom,
-                     f.height);
-        QVERIFY2(misfits.isEmpty(), qPrintable(QStringLiteral("%1 of %2 texts do not fit their box")
-                                                   .arg(misfits.size())
-                                                   .arg(measured)));
+        report(misfits, measured);
+    }
+
+    // Texts a window writes when its main action runs: the window measured again.
+    void afterTheMainAction_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<int>("ticks");
+        // The heat-exchange table's headings appear with its first row; with more
+        // rows than it shows, its scroll bar takes room from the last column.
+        QTest::newRow("heat exchange run") << "Thermowindow"
+                                           << "PushButton1"
+                                           << "Timer1" << 60;
+    }
+
+    void afterTheMainAction() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(QString, timer);
+        QFETCH(int, ticks);
+        kit::Window* w = kit::window(window);
+        QVERIFY(w);
+        w->show();
+        kit::press(w, button);
+        if (!timer.isEmpty()) {
+            auto* t = w->findChild<kit::Timer*>(timer);
+            QVERIFY(t);
+            for (int i = 0; i < ticks; ++i)
+                t->fire();
+        }
+        const Measure m = measureWindow(w);
+        report(m.misfits, m.measured);
     }
 };
 
