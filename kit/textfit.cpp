@@ -188,7 +188,8 @@ Need need(QWidget* w, Sort sort, const QFont& font, const QString& text, int chr
         flags |= Qt::TextWordWrap;
     const QRect r = QFontMetrics(font).boundingRect(QRect(0, 0, room, 1 << 20), flags, block);
     const int vchrome = w->height() - l->contentsRect().height() + 2 * l->margin();
-    n.height = r.height() + vchrome;
+    // A pixel above and below for glyphs hinted taller at another scale.
+    n.height = r.height() + vchrome + 2;
     if (l->wordWrap())
         n.width = std::max(r.width() + chrome, std::min(n.width, w->width()));
     return n;
