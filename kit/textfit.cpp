@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -86,7 +87,37 @@ qreal widestLine(const QFont& font, const QString& text) {
 
 // The width of the box that the control's frame, indicator, arrow or margins take,
 // beside its text (it does not depend on the font).
+int measureChrome(QWidget* w, Sort sort);
+
+// Buttons, check boxes, radio buttons, group boxes and pop-ups of one style and look
+// take the same width beside their text, whatever their size: measured once.
 int chromeWidth(QWidget* w, Sort sort) {
+    if (sort == Sort::Label)
+        return measureChrome(w, sort);
+    quint64 look = quint64(sort);
+    if (auto* b = qobject_cast<QPushButton*>(w))
+        look |= (b->isFlat() ? 0x10 : 0) | (b->autoDefault() || b->isDefault() ? 0x20 : 0) |
+                (b->icon().isNull() ? 0 : 0x40);
+    if (qobject_cast<QCheckBox*>(w))
+        look |= 0x80;
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        look |= quint64(g->alignment()) << 8;
+    if (auto* p = qobject_cast<QComboBox*>(w))
+        look |= p->hasFrame() ? 0x100 : 0;
+    static QHash<QPair<const QStyle*, quint64>, int> known;
+    const auto key = qMakePair(static_cast<const QStyle*>(w->style()), look);
+    // Icons differ in size: a button with one is measured each time.
+    if (look & 0x40)
+        return measureChrome(w, sort);
+    auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return *it;
+    const int chrome = measureChrome(w, sort);
+    known.insert(key, chrome);
+    return chrome;
+}
+
+int measureChrome(QWidget* w, Sort sort) {
     QStyle* style = w->style();
     switch (sort) {
         case Sort::Label: {
