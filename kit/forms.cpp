@@ -577,6 +577,9 @@ QString text(const QObject* window, const QString& name) {
 
 void setText(const QObject* window, const QString& name, const QString& value) {
     QObject* o = findObject(window, name);
+    // A text written from code replaces one the form elided to fit (kit/textfit.h).
+    if (o)
+        forgetElision(o);
     if (auto* f = qobject_cast<QLineEdit*>(o))
         f->setText(value);
     else if (auto* a = qobject_cast<QTextEdit*>(o))
@@ -590,8 +593,6 @@ void setText(const QObject* window, const QString& name, const QString& value) {
         b->setText(value);
     else if (auto* g = qobject_cast<QGroupBox*>(o))
         g->setTitle(value);
-    if (o)
-        forgetElision(o);
     else if (auto* p = qobject_cast<QComboBox*>(o))
         p->setCurrentText(value);
     else

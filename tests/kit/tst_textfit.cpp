@@ -132,6 +132,17 @@ class TestTextFit : public QObject {
         QCOMPARE(f.label("caption")->toolTip(), QString());
     }
 
+    // Writing a text from code still reaches every kind of control after a fitted one.
+    void writesReachEveryKind() {
+        Form f;
+        kit::build(&f.root, {kit::popup("rows", 10, 10, 120, 20, "First row\nSecond row"),
+                             kit::group("box", 10, 40, 120, 40, "Title")});
+        kit::setText(&f.root, "rows", "Second row");
+        kit::setText(&f.root, "box", "New title");
+        QCOMPARE(kit::text(&f.root, "rows"), QString("Second row"));
+        QCOMPARE(kit::text(&f.root, "box"), QString("New title"));
+    }
+
     // A caption inside a group box does not cross its frame; a caption outside one
     // does not grow into it.
     void framesStayWhole() {
