@@ -47,8 +47,8 @@ struct Misfit {
     int height = 0;
 };
 
+// Buttons and group titles draw no mnemonic markers (labels show their text as is).
 QString plain(QString text) {
-    // Mnemonic markers are not drawn.
     text.replace(QLatin1String("&&"), QLatin1String("\x01"));
     text.remove(QLatin1Char('&'));
     text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
@@ -172,7 +172,7 @@ class Measure {
         if (!box.intersects(clip_))
             return;
         ++measured;
-        const Drawn d = layOut(font, plain(text), box.size(), flags);
+        const Drawn d = layOut(font, text, box.size(), flags);
         const int need = qCeil(d.width + extra);
         int left = 0;
         if (flags & Qt::AlignRight)
@@ -244,7 +244,7 @@ class Measure {
             opt.features |= QStyleOptionButton::AutoDefaultButton;
         const QRect box = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
         const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
-        check(b, b->font(), b->text(), icon, box, Qt::AlignCenter);
+        check(b, b->font(), plain(b->text()), icon, box, Qt::AlignCenter);
     }
 
     // Check boxes and radio buttons: the text beside the indicator.
@@ -257,7 +257,7 @@ class Measure {
         opt.icon = b->icon();
         opt.iconSize = b->iconSize();
         const QRect box = b->style()->subElementRect(contents, &opt, b);
-        check(b, b->font(), b->text(), 0, box, Qt::AlignLeft | Qt::AlignVCenter);
+        check(b, b->font(), plain(b->text()), 0, box, Qt::AlignLeft | Qt::AlignVCenter);
     }
 
     // A group's title, from where the style puts it to the box's right edge.
@@ -277,7 +277,7 @@ class Measure {
             g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
         const QRect box(std::max(0, title.left()), title.top(),
                         g->width() - std::max(0, title.left()), title.height());
-        check(g, g->font(), g->title(), 0, box, Qt::AlignLeft | Qt::AlignVCenter);
+        check(g, g->font(), plain(g->title()), 0, box, Qt::AlignLeft | Qt::AlignVCenter);
     }
 
     void popup(QComboBox* p) {
