@@ -207,7 +207,7 @@ std::vector<Page> makePages() {
                      "Vi: The initial velocity of the projectile in m/s"),
                  row("vhorizontalcomponentd", 280, 92, 266, 20,
                      "Vx: The horizontal velocity component in m/s"),
-                 row("vverticalcomponentd", 280, 107, 234, 15,
+                 row("vverticalcomponentd", 280, 107, 266, 15,
                      "Vy: The vertical velocity component in m/s"),
                  row("finalvelocityd", 261, 120, 231, 16,
                      "Vf: The final velocity of the projectile"),

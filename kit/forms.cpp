@@ -30,6 +30,7 @@
 #include "kit/listbox.h"
 #include "kit/longtext.h"
 #include "kit/media.h"
+#include "kit/textfit.h"
 
 namespace kit {
 namespace {
@@ -343,6 +344,8 @@ QFont formFont(int points, bool bold, bool italic) {
 }
 
 void build(QWidget* root, std::span<const Ctl> table) {
+    std::vector<QWidget*> built;
+    built.reserve(table.size());
     for (const Ctl& c : table) {
         QWidget* parent = resolveParent(root, c.parent);
         QWidget* w = create(c, parent);
@@ -354,7 +357,13 @@ void build(QWidget* root, std::span<const Ctl> table) {
         applyLook(c, w);
         if (c.kind == Kind::Group)
             w->lower();
+        built.push_back(w);
     }
+    // Once the whole table stands, each text takes the room it needs (kit/textfit.h);
+    // while a window or page is being put together, once the code that places
+    // controls itself has run too.
+    for (QWidget* w : built)
+        fitWhenBuilt(w);
 }
 
 void build(QWidget* root, std::initializer_list<Ctl> table) {
@@ -405,6 +414,7 @@ bool buildPending(const QObject* window, const QString& panel, int value) {
         pending.erase(match);
         if (pending.empty())
             all.erase(it);
+        FormSession session;
         builder();
         built = true;
     }
@@ -557,14 +567,14 @@ QString text(const QObject* window, const QString& name) {
         const QVariant raw = l->property(kRawText);
         if (raw.isValid() && shownText(l, raw.toString()) == l->text())
             return raw.toString();
-        return l->text();
+        return wholeText(l, l->text());
     }
     if (auto* b = qobject_cast<QAbstractButton*>(o))
-        return b->text();
+        return wholeText(b, b->text());
     if (auto* p = qobject_cast<QComboBox*>(o))
         return p->currentText();
     if (auto* g = qobject_cast<QGroupBox*>(o))
-        return g->title();
+        return wholeText(g, g->title());
     if (!o)
         reportMissing(window, name, "text control");
     return {};
@@ -572,6 +582,9 @@ QString text(const QObject* window, const QString& name) {
 
 void setText(const QObject* window, const QString& name, const QString& value) {
     QObject* o = findObject(window, name);
+    // A text written from code replaces one the form elided to fit (kit/textfit.h).
+    if (o)
+        forgetElision(o);
     if (auto* f = qobject_cast<QLineEdit*>(o))
         writeField(f, value);
     else if (auto* a = qobject_cast<QTextEdit*>(o))

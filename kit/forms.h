@@ -206,7 +206,8 @@ inline QString page(const QString& panel, int index) {
 
 // Builds the controls of a table on the window's content (or under `root`). Controls
 // are created in table order; a container (group box, page) must come before the
-// controls in it. Group boxes stay behind the controls over them.
+// controls in it. Group boxes stay behind the controls over them. A text wider than
+// its box is fitted to it by one rule (kit/textfit.h).
 void build(QWidget* root, std::span<const Ctl> table);
 void build(QWidget* root, std::initializer_list<Ctl> table);
 

@@ -12,6 +12,7 @@
 
 #include "kit/forms.h"
 #include "kit/menus.h"
+#include "kit/textfit.h"
 
 namespace kit {
 namespace {
@@ -165,6 +166,8 @@ Window* window(const QString& className) {
     auto f = r.factories.find(className);
     if (f == r.factories.end())
         return nullptr;
+    // The form's texts are fitted once the window is made and opened (kit/textfit.h).
+    FormSession session;
     Window* w = f.value()();
     w->setObjectName(className);
     // Stored before Open runs, so references made from inside Open (or from

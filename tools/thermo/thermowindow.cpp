@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -65,6 +67,43 @@ QStringList tableHeadings() {
     return {QStringLiteral("Time (S)"), QStringLiteral("System Temp (K)"),
             QStringLiteral("Bath Temp (K)"), QStringLiteral("System Entropy (J/K)"),
             QStringLiteral("Bath Entropy (J/K)")};
+}
+
+// The width a heading needs when it may break once between words.
+int twoLineWidth(const QFontMetrics& fm, const QString& heading) {
+    const QStringList words = heading.split(QLatin1Char(' '));
+    int best = fm.horizontalAdvance(heading);
+    for (int i = 1; i < words.size(); ++i)
+        best = std::min(best, std::max(fm.horizontalAdvance(words.mid(0, i).join(QLatin1Char(' '))),
+                                       fm.horizontalAdvance(words.mid(i).join(QLatin1Char(' ')))));
+    return best;
+}
+
+// The headings are wider than a fifth of the table: they break between words on a
+// heading row two lines tall, and each column is as wide as its heading needs, the
+// room left (less the scroll bar's) shared out among all but the last, so that the
+// last breaks at its space rather than at the slash of "(J/K)".
+void fitHeadings(QHeaderView* heads, int width) {
+    const int margin = heads->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heads);
+    const int bar = heads->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, heads);
+    const QFontMetrics fm(heads->font());
+    heads->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    heads->setTextElideMode(Qt::ElideNone);
+    heads->setFixedHeight(2 * fm.lineSpacing() + 2 * margin);
+    heads->setStretchLastSection(false);
+    heads->setSectionResizeMode(QHeaderView::Fixed);
+    const QStringList headings = tableHeadings();
+    std::vector<int> need;
+    int total = 0;
+    for (const QString& h : headings) {
+        // A space's width more than the words: a line that fits ends before its space.
+        need.push_back(twoLineWidth(fm, h) + 2 * margin + fm.horizontalAdvance(QLatin1Char(' ')) +
+                       2);
+        total += need.back();
+    }
+    const int share = std::max(0, width - bar - total) / int(need.size() - 1);
+    for (size_t c = 0; c < need.size(); ++c)
+        heads->resizeSection(int(c), need[c] + (c + 1 < need.size() ? share : 0));
 }
 
 }  // namespace
@@ -279,7 +318,7 @@ void ThermoWindow::buildForm() {
     view->setShowGrid(false);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    fitHeadings(view->horizontalHeader(), host->width() - 2 * view->frameWidth());
     view->horizontalHeader()->setSectionsMovable(false);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);

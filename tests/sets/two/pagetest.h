@@ -17,10 +17,32 @@
 
 #include "kit/canvas.h"
 #include "kit/forms.h"
+#include "kit/textfit.h"
 #include "kit/window.h"
 #include "support/sethost.h"
 
 namespace pagetest {
+
+// A control stands where its form puts it, in the form's font size; a text wider
+// than its box may have taken free space beside it or a font up to two pixels
+// smaller (kit/textfit.h).
+inline void comparePlace(kit::Window* host, QWidget* w, const QRect& place, int points) {
+    const QRect at(w->mapTo(host->content(), QPoint(0, 0)), w->size());
+    const int pixels = w->font().pixelSize();
+    switch (kit::fitOf(w)) {
+        case kit::Fit::Widened:
+            QVERIFY2(at.contains(place) && at != place, qPrintable(w->objectName()));
+            QCOMPARE(pixels, points);
+            break;
+        case kit::Fit::Shrunk:
+            QVERIFY2(at.contains(place), qPrintable(w->objectName()));
+            QVERIFY2(pixels < points && pixels >= points - 2, qPrintable(w->objectName()));
+            break;
+        default:
+            QCOMPARE(at, place);
+            QCOMPARE(pixels, points);
+    }
+}
 
 inline const char* const kRoundings[] = {"checkthousands", "checkhundreds", "checkten",
                                          "checknone"};

@@ -187,10 +187,11 @@ void TestFluid::controls() {
     QFETCH(int, points);
     auto* w = kit::find<QWidget>(host, name);
     QCOMPARE(w->parentWidget()->objectName(), kFluidPage);
-    QCOMPARE(QRect(w->mapTo(host->content(), QPoint(0, 0)), w->size()), place);
+    pagetest::comparePlace(host, w, place, points);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(kit::text(host, name), text);
     QCOMPARE(w->toolTip(), tip);
-    QCOMPARE(w->font().pixelSize(), points);
     QVERIFY(w->isEnabled());
     QVERIFY(!w->isHidden());
 }

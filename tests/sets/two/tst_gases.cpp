@@ -173,10 +173,11 @@ void TestGases::controls() {
     QFETCH(int, points);
     auto* w = kit::find<QWidget>(host, name);
     QCOMPARE(w->parentWidget()->objectName(), kGasesPage);
-    QCOMPARE(QRect(w->mapTo(host->content(), QPoint(0, 0)), w->size()), place);
+    pagetest::comparePlace(host, w, place, points);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(kit::text(host, name), text);
     QCOMPARE(w->toolTip(), tip);
-    QCOMPARE(w->font().pixelSize(), points);
     QVERIFY(w->isEnabled());
     QVERIFY(!w->isHidden());
     if (auto* r = qobject_cast<QRadioButton*>(w))

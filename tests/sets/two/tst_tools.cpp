@@ -195,10 +195,11 @@ void TestTools::controls() {
     QFETCH(int, points);
     auto* w = kit::find<QWidget>(host, name);
     QCOMPARE(w->parentWidget()->objectName(), kToolsPage);
-    QCOMPARE(QRect(w->mapTo(host->content(), QPoint(0, 0)), w->size()), place);
+    pagetest::comparePlace(host, w, place, points);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(kit::text(host, name), text);
     QCOMPARE(w->toolTip(), tip);
-    QCOMPARE(w->font().pixelSize(), points);
     QCOMPARE(w->font().italic(), name == "StaticText288" || name == "StaticText329");
     QVERIFY(w->isEnabled());
     QVERIFY(!w->isHidden());

@@ -1,0 +1,462 @@
+// Every text the forms show reads whole: each caption, button, check box, radio
+// button, group title, pop-up's shown row and table heading of every registered
+// window and every page of its page panels fits its box in the control's own font.
+// Windows come from the window registry and pages from each window's page panels,
+// so windows and pages added later are checked without a change here.
+//
+// The measure here is this test's own (font metrics and the style's text rects), not
+// the one the forms use to fit their captions, so that a fault in either shows.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
+
+#include "kit/forms.h"
+#include "kit/textfit.h"
+#include "kit/timer.h"
+#include "kit/window.h"
+#include "support/appfixture.h"
+#include "support/testmain.h"
+
+namespace {
+
+// A text that does not fit: how wide it is against its box's width, and where its
+// ink lies down the box (rows from the box's top) against the box's height.
+struct Misfit {
+    QString where;  // window/control
+    QString text;
+    int need = 0;
+    int have = 0;
+    int inkTop = 0;
+    int inkBottom = 0;
+    int height = 0;
+};
+
+// Buttons and group titles draw no mnemonic markers (labels show their text as is).
+QString plain(QString text) {
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+bool ownedByQt(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<const QMenuBar*>(p))
+            return true;
+    return w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+// A text as the painter lays it out in a box of that size with those flags: the
+// widest line, and the ink's top and bottom rows (relative to the box). Lines are
+// broken at line breaks and, with Qt::TextWordWrap, between words; a word longer
+// than the box stays whole and makes its line wider than the box. Lines with no ink
+// (a trailing line break) still take their place.
+struct Drawn {
+    qreal width = 0;
+    qreal inkTop = 0;
+    qreal inkBottom = 0;
+};
+
+Drawn layOut(const QFont& font, const QString& text, QSize box, int flags) {
+    QString t = text;
+    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(t, font);
+    QTextOption option;
+    option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap
+                                                  : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    const QFontMetricsF fm(font);
+    qreal height = 0;
+    Drawn d;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(box.width());
+        height += fm.leading();
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        d.width = std::max(d.width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    qreal top = 0;
+    if (flags & Qt::AlignVCenter)
+        top = (box.height() - height) / 2;
+    else if (flags & Qt::AlignBottom)
+        top = box.height() - height;
+    bool inked = false;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const QString part = t.mid(line.textStart(), line.textLength()).trimmed();
+        if (part.isEmpty())
+            continue;
+        const QRectF ink = fm.tightBoundingRect(part);
+        const qreal baseline = top + line.y() + line.ascent();
+        d.inkTop = inked ? std::min(d.inkTop, baseline + ink.top()) : baseline + ink.top();
+        d.inkBottom = std::max(d.inkBottom, baseline + ink.bottom());
+        inked = true;
+    }
+    return d;
+}
+
+class Measure {
+  public:
+    explicit Measure(const QString& window) : window_(window) {}
+    QList<Misfit> misfits;
+    int measured = 0;
+
+    void control(QWidget* w) {
+        if (ownedByQt(w))
+            return;
+        clip_ = shownPart(w);
+        if (auto* l = qobject_cast<QLabel*>(w))
+            label(l);
+        else if (auto* b = qobject_cast<QPushButton*>(w))
+            push(b);
+        else if (auto* c = qobject_cast<QCheckBox*>(w))
+            indicator(c, QStyle::SE_CheckBoxContents);
+        else if (auto* r = qobject_cast<QRadioButton*>(w))
+            indicator(r, QStyle::SE_RadioButtonContents);
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            group(g);
+        else if (auto* p = qobject_cast<QComboBox*>(w))
+            popup(p);
+        else if (auto* h = qobject_cast<QHeaderView*>(w))
+            header(h);
+    }
+
+  private:
+    QString window_;
+    QRect clip_;  // the part of the control its window shows, in its coordinates
+
+    // A control's containers cut it off at their edges, up to the window's content.
+    static QRect shownPart(const QWidget* w) {
+        QRect r = w->rect();
+        QPoint at(0, 0);  // the control's origin in the current container
+        for (const QWidget* c = w; c->parentWidget() && !c->isWindow(); c = c->parentWidget()) {
+            at += c->pos();
+            const QWidget* up = c->parentWidget();
+            QRect area = up->rect();
+            // A page not on screen may not be laid out: its panel's size holds.
+            if (auto* stack = qobject_cast<const QStackedWidget*>(up->parentWidget()))
+                area = QRect(QPoint(0, 0), stack->size());
+            r &= area.translated(-at);
+            if (up->isWindow() || qobject_cast<const QMainWindow*>(up->parentWidget()))
+                break;
+        }
+        return r;
+    }
+
+    // The text fits when no line is wider than the box and its ink lies within
+    // the box's height.
+    void check(const QWidget* w, const QFont& font, const QString& text, qreal extra, QRect box,
+               int flags, const QString& part = {}) {
+        // A control wholly beyond its window's edge is not shown at this size.
+        if (!box.intersects(clip_))
+            return;
+        ++measured;
+        const Drawn d = layOut(font, text, box.size(), flags);
+        const int need = qCeil(d.width + extra);
+        int left = 0;
+        if (flags & Qt::AlignRight)
+            left = box.width() - need;
+        else if (flags & Qt::AlignHCenter)
+            left = (box.width() - need) / 2;
+        // Ink rows are pixel rows: a glyph whose ink ends at 14.3 covers row 14.
+        const int top = qFloor(d.inkTop);
+        const int bottom = qCeil(d.inkBottom);
+        // What lies beyond the window's edge does not show.
+        const QRect shown = (box & clip_).translated(-box.topLeft());
+        if (need <= box.width() && left >= shown.left() && left + need <= shown.right() + 1 &&
+            top >= shown.top() && bottom <= shown.bottom() + 1)
+            return;
+        QString where = window_ + QLatin1Char('/') + w->objectName();
+        if (!part.isEmpty())
+            where += QLatin1Char(' ') + part;
+        misfits.append({where, text, need, shown.width(), top, bottom, shown.height()});
+    }
+
+    void label(QLabel* l) {
+        if (l->text().isEmpty() || l->pixmap().cacheKey() != 0)
+            return;
+        QRect box =
+            l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        // A label's own indent, or half an x's width when it has a frame.
+        int indent = l->indent();
+        if (indent < 0)
+            indent =
+                l->frameWidth() > 0 ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+        if (indent > 0)
+            box.adjust(indent, 0, -indent, 0);
+        const bool rich = l->textFormat() == Qt::RichText ||
+                          (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+        if (rich) {
+            QTextDocument doc;
+            doc.setDefaultFont(l->font());
+            doc.setDocumentMargin(0);
+            doc.setHtml(l->text());
+            if (l->wordWrap())
+                doc.setTextWidth(box.width());
+            ++measured;
+            const QSize need(qCeil(doc.idealWidth()), qCeil(doc.size().height()));
+            box &= clip_;
+            if (need.width() > box.width() || need.height() > box.height())
+                misfits.append({window_ + QLatin1Char('/') + l->objectName(), l->text(),
+                                need.width(), box.width(), 0, need.height(), box.height()});
+            return;
+        }
+        int flags = int(l->alignment());
+        if (l->wordWrap())
+            flags |= Qt::TextWordWrap;
+        check(l, l->font(), l->text(), 0, box, flags);
+    }
+
+    // The text and icon of a button, centred in the rectangle the style gives its
+    // contents.
+    void push(QPushButton* b) {
+        if (b->text().isEmpty())
+            return;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        opt.icon = b->icon();
+        opt.iconSize = b->iconSize();
+        if (b->isFlat())
+            opt.features |= QStyleOptionButton::Flat;
+        if (b->autoDefault() || b->isDefault())
+            opt.features |= QStyleOptionButton::AutoDefaultButton;
+        const QRect box = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        check(b, b->font(), plain(b->text()), icon, box, Qt::AlignCenter);
+    }
+
+    // Check boxes and radio buttons: the text beside the indicator.
+    void indicator(QAbstractButton* b, QStyle::SubElement contents) {
+        if (b->text().isEmpty())
+            return;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        opt.icon = b->icon();
+        opt.iconSize = b->iconSize();
+        const QRect box = b->style()->subElementRect(contents, &opt, b);
+        check(b, b->font(), plain(b->text()), 0, box, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    // A group's title, from where the style puts it to the box's right edge.
+    void group(QGroupBox* g) {
+        if (g->title().isEmpty())
+            return;
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.lineWidth = 1;
+        opt.midLineWidth = 0;
+        opt.textAlignment = g->alignment();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (g->isCheckable())
+            opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QRect title =
+            g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+        const QRect box(std::max(0, title.left()), title.top(),
+                        g->width() - std::max(0, title.left()), title.height());
+        check(g, g->font(), plain(g->title()), 0, box, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    void popup(QComboBox* p) {
+        if (p->currentText().isEmpty() || p->isEditable())
+            return;
+        QStyleOptionComboBox opt;
+        opt.initFrom(p);
+        opt.currentText = p->currentText();
+        opt.editable = false;
+        opt.frame = p->hasFrame();
+        const QRect box =
+            p->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, p);
+        check(p, p->font(), p->currentText(), 0, box, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    // Headings of a table or list: each in its section, less the style's margins.
+    void header(QHeaderView* h) {
+        if (h->isHidden() || h->orientation() != Qt::Horizontal || !h->model())
+            return;
+        QWidget* table = h->parentWidget();
+        while (table && table->objectName().isEmpty())
+            table = table->parentWidget();
+        const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int s = 0; s < h->count(); ++s) {
+            if (h->isSectionHidden(s))
+                continue;
+            const QString text = h->model()->headerData(s, Qt::Horizontal).toString();
+            if (text.isEmpty())
+                continue;
+            QFont font = h->font();
+            const QVariant f = h->model()->headerData(s, Qt::Horizontal, Qt::FontRole);
+            if (f.canConvert<QFont>())
+                font = qvariant_cast<QFont>(f).resolve(font);
+            int room = h->sectionSize(s) - 2 * margin;
+            if (h->isSortIndicatorShown() && h->sortIndicatorSection() == s)
+                room -= h->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, h) + margin;
+            QVariant align = h->model()->headerData(s, Qt::Horizontal, Qt::TextAlignmentRole);
+            const int flags = align.isValid() ? align.toInt() : int(h->defaultAlignment());
+            check(table ? table : h, font, text, 0,
+                  QRect(h->sectionViewportPosition(s) + margin, 0, room, h->height()), flags,
+                  QStringLiteral("heading %1").arg(s));
+        }
+    }
+};
+
+// Every page of every page panel of the window (stacked pages and tabs), so that
+// each page is laid out as it is shown and its controls measured on it.
+QList<QWidget*> panels(kit::Window* w) {
+    QList<QWidget*> found;
+    for (auto* s : w->findChildren<QStackedWidget*>())
+        if (!s->objectName().isEmpty() && !qobject_cast<QTabWidget*>(s->parentWidget()))
+            found << s;
+    for (auto* t : w->findChildren<QTabWidget*>())
+        if (!t->objectName().isEmpty())
+            found << t;
+    return found;
+}
+
+int pageCount(QWidget* panel) {
+    if (auto* s = qobject_cast<QStackedWidget*>(panel))
+        return s->count();
+    return static_cast<QTabWidget*>(panel)->count();
+}
+
+void showPage(QWidget* panel, int index) {
+    if (auto* s = qobject_cast<QStackedWidget*>(panel))
+        s->setCurrentIndex(index);
+    else
+        static_cast<QTabWidget*>(panel)->setCurrentIndex(index);
+}
+
+QWidget* pageWidget(QWidget* panel, int index) {
+    if (auto* s = qobject_cast<QStackedWidget*>(panel))
+        return s->widget(index);
+    return static_cast<QTabWidget*>(panel)->widget(index);
+}
+
+}  // namespace
+
+// Measures every text of a window: each page of its page panels as it is shown,
+// then the rest of the window.
+Measure measureWindow(kit::Window* w, bool logFits = false) {
+    if (!w->isVisible())
+        w->show();
+    QCoreApplication::processEvents();
+    kit::buildAllPages(w);
+    Measure m(w->objectName());
+    QSet<QWidget*> done;
+    for (QWidget* panel : panels(w)) {
+        const int shown = qobject_cast<QStackedWidget*>(panel)
+                              ? static_cast<QStackedWidget*>(panel)->currentIndex()
+                              : static_cast<QTabWidget*>(panel)->currentIndex();
+        for (int i = 0; i < pageCount(panel); ++i) {
+            showPage(panel, i);
+            QCoreApplication::processEvents();
+            for (QWidget* c : pageWidget(panel, i)->findChildren<QWidget*>())
+                if (!done.contains(c)) {
+                    done.insert(c);
+                    m.control(c);
+                }
+        }
+        showPage(panel, shown);
+    }
+    QCoreApplication::processEvents();
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!done.contains(c))
+            m.control(c);
+        // What the forms did to make texts fit, for whoever reads the log.
+        if (const kit::Fit fit = kit::fitOf(c); logFits && fit != kit::Fit::Fits)
+            qInfo("%s/%s %s", qPrintable(w->objectName()), qPrintable(c->objectName()),
+                  fit == kit::Fit::Widened  ? "widened"
+                  : fit == kit::Fit::Shrunk ? "font shrunk"
+                                            : "elided");
+    }
+    return m;
+}
+
+void report(const QList<Misfit>& misfits, int measured) {
+    for (const Misfit& f : misfits)
+        qWarning("%s \"%s\" is %d wide in %d, inked from row %d to %d of %d", qPrintable(f.where),
+                 qPrintable(f.text), f.need, f.have, f.inkTop, f.inkBottom, f.height);
+    QVERIFY2(misfits.isEmpty(), qPrintable(QStringLiteral("%1 of %2 texts do not fit their box")
+                                               .arg(misfits.size())
+                                               .arg(measured)));
+}
+
+class TestTextFit : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { kelvaratest::startApp(); }
+    void cleanupTestCase() { kelvaratest::stopApp(); }
+
+    void everyTextFitsItsBox() {
+        QList<Misfit> misfits;
+        int measured = 0;
+        for (const QString& name : kit::registeredWindows()) {
+            kit::Window* w = kit::window(name);
+            if (!w)
+                continue;
+            const Measure m = measureWindow(w, true);
+            misfits += m.misfits;
+            measured += m.measured;
+        }
+        qInfo("%d texts measured", measured);
+        report(misfits, measured);
+    }
+
+    // Texts a window writes when its main action runs: the window measured again.
+    void afterTheMainAction_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<int>("ticks");
+        // The heat-exchange table's headings appear with its first row; with more
+        // rows than it shows, its scroll bar takes room from the last column.
+        QTest::newRow("heat exchange run") << "Thermowindow"
+                                           << "PushButton1"
+                                           << "Timer1" << 60;
+    }
+
+    void afterTheMainAction() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(QString, timer);
+        QFETCH(int, ticks);
+        kit::Window* w = kit::window(window);
+        QVERIFY(w);
+        w->show();
+        kit::press(w, button);
+        if (!timer.isEmpty()) {
+            auto* t = w->findChild<kit::Timer*>(timer);
+            QVERIFY(t);
+            for (int i = 0; i < ticks; ++i)
+                t->fire();
+        }
+        const Measure m = measureWindow(w);
+        report(m.misfits, m.measured);
+    }
+};
+
+KELVARA_TEST_MAIN(TestTextFit)
+#include "tst_textfit.moc"
