@@ -31,26 +31,26 @@ inline double msSinceProcessStart() {
     return nowMs - startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// Peak resident set size in kB (VmHWM).
-inline long peakKb() {
+// A figure in kB from /proc/self/status ("VmHWM", "VmRSS"), or -1.
+inline long statusKb(const char* key) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray prefix = QByteArray(key) + ':';
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
     return -1;
 }
 
-// Resident set size now, in kB (VmRSS).
+// Peak resident set size in kB.
+inline long peakKb() {
+    return statusKb("VmHWM");
+}
+
+// Resident set size now, in kB.
 inline long residentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
+    return statusKb("VmRSS");
 }
 
 // Quits the application at the first moment its event loop has nothing to do,

@@ -31,16 +31,6 @@ double msSince(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-long rssKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
 // Lets the window lay out and paint what changed, as it would before the next event.
 void settle(QTextEdit* edit) {
     QCoreApplication::processEvents();
@@ -131,10 +121,11 @@ int main(int argc, char** argv) {
         fresh();
         const QString run7 = dir.filePath(QStringLiteral("run7.txt"));
         writeFile(run7, QByteArray(7 * 1000 * 1000, 'w'));
-        const long rssBefore = rssKb();
+        const long rssBefore = bench::residentKb();
         answerPath = run7;
         std::printf("open_7mb_run_ms=%.1f", timed(edit, [&] { open->trigger(); }));
-        std::printf(" rss_growth_kb=%ld peak_kb=%ld\n", rssKb() - rssBefore, bench::peakKb());
+        std::printf(" rss_growth_kb=%ld peak_kb=%ld\n", bench::residentKb() - rssBefore,
+                    bench::peakKb());
 
         answerPath = small;
         std::printf("open_short_over_7mb_run_ms=%.1f\n", timed(edit, [&] { open->trigger(); }));

@@ -36,16 +36,6 @@
 
 namespace {
 
-long rssKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
 // Runs in its own thread, so a stalled event loop in the program does not slow it:
 // answers the number at once and streams the notice until the client hangs up, the
 // byte limit is reached or a minute has passed.
@@ -137,7 +127,7 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 longest = 0;
-    long baseline = rssKb();
+    long baseline = bench::residentKb();
     long highest = baseline;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
@@ -146,7 +136,7 @@ int main(int argc, char** argv) {
         const qint64 now = clock.nsecsElapsed();
         longest = std::max(longest, now - last);
         last = now;
-        highest = std::max(highest, rssKb());
+        highest = std::max(highest, bench::residentKb());
     });
 
     // One short request first, so that loading the network libraries is not counted.
@@ -164,7 +154,7 @@ int main(int argc, char** argv) {
     // The window sends its request as it opens; nothing has come back before the
     // event loop turns, so the window's own making is left out of the figures.
     auto* w = qobject_cast<sets::SetWindow*>(kit::window(QStringLiteral("mainwindow1")));
-    baseline = rssKb();
+    baseline = bench::residentKb();
     highest = baseline;
     clock.start();
     ticker.start();
