@@ -4,7 +4,7 @@
 
 namespace kit {
 
-bool hasLongRun(const QString& text, int longest) {
+bool hasLongRun(QStringView text, int longest) {
     int run = 0;
     for (const QChar c : text) {
         run = c.isSpace() ? 0 : run + 1;

@@ -2,13 +2,14 @@
 // Text written from code into a multi-line text area (QTextEdit).
 
 #include <QString>
+#include <QStringView>
 
 class QTextEdit;
 
 namespace kit {
 
 // Whether the text holds a run of more than `longest` characters without a blank.
-bool hasLongRun(const QString& text, int longest = 1000);
+bool hasLongRun(QStringView text, int longest = 1000);
 
 // Shows `text` in the area as plain text, never as markup, replacing what it held.
 // A long run without a blank wraps anywhere: looking for a word boundary in it

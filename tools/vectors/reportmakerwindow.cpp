@@ -35,6 +35,7 @@
 #include "kit/dialogs.h"
 #include "kit/forms.h"
 #include "kit/menus.h"
+#include "kit/textarea.h"
 #include "tools/vectors/vectormodel.h"
 
 KIT_REGISTER_WINDOW("reportmkr", tools::ReportMakerWindow)
@@ -57,18 +58,6 @@ QString saveFolder() {
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
     return QDir::homePath();
-}
-
-// Whether the text holds a run of more than kLongestRun characters without a blank
-// (paragraph separators count as blanks).
-bool hasLongRun(QStringView text) {
-    int run = 0;
-    for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > ReportMakerWindow::kLongestRun)
-            return true;
-    }
-    return false;
 }
 
 void setWrap(QTextEdit* edit, QTextOption::WrapMode mode) {
@@ -283,7 +272,7 @@ bool ReportMakerWindow::eventFilter(QObject* watched, QEvent* event) {
 // Text about to come in with a long run wraps anywhere before it arrives: the change
 // below would otherwise lay the new text out twice.
 void ReportMakerWindow::expectText(QStringView incoming) {
-    if (hasLongRun(incoming))
+    if (kit::hasLongRun(incoming, kLongestRun))
         setWrap(edit(), QTextOption::WrapAnywhere);
 }
 
@@ -297,7 +286,7 @@ void ReportMakerWindow::textChanged(int from, int /*removed*/, int added) {
     QTextCursor span(doc);
     span.setPosition(std::clamp(from - kLongestRun, 0, end));
     span.setPosition(std::clamp(from + added + kLongestRun, 0, end), QTextCursor::KeepAnchor);
-    if (hasLongRun(span.selectedText())) {
+    if (kit::hasLongRun(span.selectedText(), kLongestRun)) {
         setWrap(text, QTextOption::WrapAnywhere);
     } else if (from == 0 && added >= end && end > 0) {
         // The whole text is new, and holds no long run. (An empty text keeps its mode:
@@ -314,7 +303,7 @@ void ReportMakerWindow::recheckWrap() {
     if (text->wordWrapMode() != QTextOption::WrapAnywhere)
         return;
     for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next())
-        if (b.length() > kLongestRun && hasLongRun(b.text()))
+        if (b.length() > kLongestRun && kit::hasLongRun(b.text(), kLongestRun))
             return;
     setWrap(text, QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
@@ -377,8 +366,8 @@ void ReportMakerWindow::openText() {
     }
     // The old text goes first, so that it is never laid out in the new text's mode.
     edit()->clear();
-    setWrap(edit(), hasLongRun(text) ? QTextOption::WrapAnywhere
-                                     : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setWrap(edit(), kit::hasLongRun(text, kLongestRun) ? QTextOption::WrapAnywhere
+                                                       : QTextOption::WrapAtWordBoundaryOrAnywhere);
     // A file's text is text, never markup.
     edit()->setPlainText(text);
     edit()->document()->setModified(false);
