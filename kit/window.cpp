@@ -108,9 +108,11 @@ std::optional<QMargins> Window::reportedFrame() const {
     const QWindow* handle = windowHandle();
     if (!handle || !handle->handle())
         return std::nullopt;
-    // No frame at all is what every window has before the window manager tells.
+    // No frame at all is what every window has before the window manager tells;
+    // while it puts the window into its frame, a reading can come out negative.
     const QMargins frame = handle->frameMargins();
-    if (frame.isNull())
+    if (frame.isNull() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 ||
+        frame.bottom() < 0)
         return std::nullopt;
     return frame;
 }
