@@ -1012,8 +1012,27 @@ class TestMonkey : public QObject {
         QVERIFY(checks.after(monkey, 1).isEmpty());
     }
 
+    void randomActionsKeepEveryWindowWorking() {
+        const quint64 seed = envNumber("KELVARA_MONKEY_SEED", kDefaultSeed);
+        const int actions = int(envNumber("KELVARA_MONKEY_ACTIONS", kDefaultActions));
+        Monkey monkey(seed);
+        monkey.setLog(qEnvironmentVariableIntValue("KELVARA_MONKEY_LOG") != 0);
+        const QString failure = run(monkey, seed, actions, true);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        qInfo(
+            "monkey: seed %llu, %d actions: %d window classes opened or used of %d, %d pages "
+            "shown, %d controls used; %d dialogs answered, %d quits eaten, %d links opened; "
+            "slowest: %lld ms, %s; action log %s",
+            static_cast<unsigned long long>(seed), actions, int(monkey.windowsSeen.size()),
+            int(kit::registeredWindows().size()), int(monkey.pagesSeen.size()),
+            int(monkey.controlsUsed.size()), monkey.dialogsAnswered, quit_.eaten,
+            int(links_.opened.size()), static_cast<long long>(slowest_), qPrintable(slowestAction_),
+            monkey.logHash().constData());
+    }
+
     // The same seed makes the same choices, action by action, in every run: the
-    // action log of two runs is the same.
+    // action log of two runs is the same. (After the long run, which must be the
+    // first to meet a fault that is reported only once.)
     void sameSeedRepeatsTheActions() {
         const quint64 seed = envNumber("KELVARA_MONKEY_SEED", kDefaultSeed);
         const int actions =
@@ -1031,24 +1050,6 @@ class TestMonkey : public QObject {
                      qPrintable(QStringLiteral("first run: %1\nsecond run: %2")
                                     .arg(logs[0].at(i), logs[1].at(i))));
         QCOMPARE(logs[1].size(), logs[0].size());
-    }
-
-    void randomActionsKeepEveryWindowWorking() {
-        const quint64 seed = envNumber("KELVARA_MONKEY_SEED", kDefaultSeed);
-        const int actions = int(envNumber("KELVARA_MONKEY_ACTIONS", kDefaultActions));
-        Monkey monkey(seed);
-        monkey.setLog(qEnvironmentVariableIntValue("KELVARA_MONKEY_LOG") != 0);
-        const QString failure = run(monkey, seed, actions, true);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        qInfo(
-            "monkey: seed %llu, %d actions: %d window classes opened or used of %d, %d pages "
-            "shown, %d controls used; %d dialogs answered, %d quits eaten, %d links opened; "
-            "slowest: %lld ms, %s; action log %s",
-            static_cast<unsigned long long>(seed), actions, int(monkey.windowsSeen.size()),
-            int(kit::registeredWindows().size()), int(monkey.pagesSeen.size()),
-            int(monkey.controlsUsed.size()), monkey.dialogsAnswered, quit_.eaten,
-            int(links_.opened.size()), static_cast<long long>(slowest_), qPrintable(slowestAction_),
-            monkey.logHash().constData());
     }
 
   private:
