@@ -996,7 +996,7 @@ class TestMonkey : public QObject {
         QVERIFY(one);
         Checks checks;
         Monkey monkey(1);
-        monkey.begin(QStringLiteral("read a field that no page has"));
+        monkey.begin(QStringLiteral("look up a control that no page has"));
         QVERIFY(checks.after(monkey, 1).isEmpty());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kit: no .*") + name));
         QTest::ignoreMessage(QtWarningMsg, "kit: no picture NoPictureOfAnyPage");
@@ -1007,7 +1007,7 @@ class TestMonkey : public QObject {
             kit::find<QLineEdit>(one, name);
         const QString failure = checks.after(monkey, 1);
         QVERIFY2(failure.contains(name), qPrintable(failure));
-        QVERIFY(failure.contains(QLatin1String("read a field that no page has")));
+        QVERIFY(failure.contains(QLatin1String("look up a control that no page has")));
         QVERIFY(!failure.contains(QLatin1String("picture")));
         QVERIFY(checks.after(monkey, 1).isEmpty());
     }
