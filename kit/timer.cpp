@@ -1,6 +1,6 @@
 #include "kit/timer.h"
 
-#include <QPointer>
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <vector>
@@ -124,6 +124,17 @@ void advanceHeldClock(int ms) {
         next->expire();
     }
     c.now = until;
+}
+
+qint64 timerClockMs() {
+    if (heldClock().held)
+        return heldClock().now;
+    static QElapsedTimer steady = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return steady.elapsed();
 }
 
 }  // namespace kit

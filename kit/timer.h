@@ -56,5 +56,8 @@ class Timer : public QObject {
 void holdTimerClock(bool held);
 bool timerClockHeld();
 void advanceHeldClock(int ms);
+// The time timers run on, in ms from an arbitrary start: a steady clock, or the
+// held clock while it is held, so that what a timer's action measures repeats too.
+qint64 timerClockMs();
 
 }  // namespace kit

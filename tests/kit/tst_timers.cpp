@@ -51,7 +51,11 @@ class TestTimers : public QObject {
         } release;
         QObject owner;
         QStringList log;
-        kit::Timer every(&owner, "every", 2, 10, [&] { log << "every"; });
+        // An action reads the held clock at its due time.
+        const qint64 start = kit::timerClockMs();
+        kit::Timer every(&owner, "every", 2, 10, [&] {
+            log << QStringLiteral("every@%1").arg(kit::timerClockMs() - start);
+        });
         kit::Timer once(&owner, "once", 1, 15, [&] { log << "once"; });
         auto* victim = new kit::Timer(&owner, "victim", 2, 25, [&] { log << "victim"; });
         kit::Timer killer(&owner, "killer", 1, 25, [&] {
@@ -67,7 +71,9 @@ class TestTimers : public QObject {
         kit::advanceHeldClock(9);
         QVERIFY(log.isEmpty());
         kit::advanceHeldClock(21);  // to 30: every at 10, 20, 30; once at 15; the two at 25
-        QCOMPARE(log, QStringList({"every", "once", "every", "victim", "killer", "every"}));
+        QCOMPARE(log,
+                 QStringList({"every@10", "once", "every@20", "victim", "killer", "every@30"}));
+        QCOMPARE(kit::timerClockMs() - start, 30);
         QCOMPARE(once.mode(), 0);
         QVERIFY(!once.isActive());
         QVERIFY(!killer.isActive());
@@ -85,7 +91,7 @@ class TestTimers : public QObject {
         every.setMode(2);
         kit::holdTimerClock(false);
         QVERIFY(every.isActive());
-        QTRY_VERIFY(log.contains("every"));
+        QTRY_VERIFY(!log.isEmpty());
     }
 
     void seamRecordsMessages() {
