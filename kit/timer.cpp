@@ -15,8 +15,8 @@ struct HeldClock {
 };
 
 HeldClock& heldClock() {
-    static HeldClock c;
-    return c;
+    static auto* c = new HeldClock;  // never destroyed: a timer may go after static teardown
+    return *c;
 }
 
 // A timer whose action never lets go must not stop time: one advance fires at most
