@@ -55,34 +55,91 @@ void Window::setFormSize(int width, int height, bool resizable) {
         setFixedSize(width, height + bar);
 }
 
-void Window::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (fitted_)
-        return;
-    fitted_ = true;
-    // Offscreen (tests, rendering, benchmarks) there is no screen to stay on.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        return;
-    if (QScreen* s = screen())
-        fitToScreen(s->availableGeometry());
+namespace {
+
+// The frame last reported for any window: the best guess for a window whose own
+// frame is not known yet. Before any report, a usual title bar.
+QMargins& lastReportedFrame() {
+    static QMargins frame(0, 30, 0, 0);
+    return frame;
 }
 
-void Window::fitToScreen(const QRect& available) {
+}  // namespace
+
+void Window::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // A window the system gives back (un-minimised) stays where the user had it.
+    if (event->spontaneous())
+        return;
+    // The window manager reports the frame after the window is mapped: watch the
+    // platform window's expose and geometry changes for it.
+    if (QWindow* handle = windowHandle(); handle && handle != watched_) {
+        if (watched_)
+            watched_->removeEventFilter(this);
+        watched_ = handle;
+        handle->installEventFilter(this);
+    }
+    fitShown();
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watched_ && !fitting_ && isVisible() &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::Move ||
+         event->type() == QEvent::Resize)) {
+        // Fit again only when the frame is newly known or changed, so a window the
+        // user drags partly off the screen stays where it is put.
+        const std::optional<QMargins> frame = reportedFrame();
+        if (frame && (!fitFrameReported_ || fitFrame_ != frame))
+            fitShown();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QRect Window::availableArea() const {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return {};
+    const QScreen* s = screen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+std::optional<QMargins> Window::reportedFrame() const {
+    if (windowFlags() & Qt::FramelessWindowHint)
+        return QMargins();
+    const QWindow* handle = windowHandle();
+    if (!handle || !handle->handle())
+        return std::nullopt;
+    // No frame at all is what every window has before the window manager tells;
+    // while it puts the window into its frame, a reading can come out negative.
+    const QMargins frame = handle->frameMargins();
+    if (frame.isNull() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 ||
+        frame.bottom() < 0)
+        return std::nullopt;
+    return frame;
+}
+
+void Window::fitShown() {
+    const QRect available = availableArea();
     if (available.isEmpty())
         return;
-    // The frame's extent around the client area; a usual title bar before the
-    // window manager has told us.
-    QMargins frame(frameGeometry().left() - geometry().left(),
-                   geometry().top() - frameGeometry().top(),
-                   frameGeometry().right() - geometry().right(),
-                   frameGeometry().bottom() - geometry().bottom());
-    if (frame.isNull())
-        frame = QMargins(0, 30, 0, 0);
-    const QSize room(available.width() - frame.left() - frame.right(),
-                     available.height() - frame.top() - frame.bottom());
+    const std::optional<QMargins> reported = reportedFrame();
+    if (reported && !reported->isNull())
+        lastReportedFrame() = *reported;
+    const QMargins frame = reported.value_or(lastReportedFrame());
+    fitToScreen(available, frame);
+    fitFrame_ = frame;
+    fitFrameReported_ = reported.has_value();
+}
+
+void Window::fitToScreen(const QRect& available, const QMargins& frame) {
+    if (available.isEmpty() || fitting_)
+        return;
+    fitting_ = true;
+    const QSize room(std::max(1, available.width() - frame.left() - frame.right()),
+                     std::max(1, available.height() - frame.top() - frame.bottom()));
     const bool fixed = minimumSize() == maximumSize();
+    const int bar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     if (fixed && !scroller_ && (width() > room.width() || height() > room.height())) {
-        // Show the form through a scroll area that fits; the menu bar stays above it.
+        // Show the form through a scroll area; the menu bar stays above it.
         const QSize form = content_->size();
         takeCentralWidget();
         scroller_ = new QScrollArea(this);
@@ -92,24 +149,29 @@ void Window::fitToScreen(const QRect& available) {
         content_->setFixedSize(form);
         content_->show();
         setCentralWidget(scroller_);
-        const int bar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-        const QSize wanted(form.width() + 2, form.height() + bar + 2);
         setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(wanted.boundedTo(room));
+    }
+    if (scroller_) {
+        // The whole form where the room allows, else all the room there is (a frame
+        // reported later may give more or less than the first guess).
+        const QSize wanted(content_->width() + 2, content_->height() + bar + 2);
         setMaximumSize(wanted);
+        resize(wanted.boundedTo(room));
     } else if (!fixed) {
         resize(size().boundedTo(room));
     }
-    // Title bar and top-left corner inside the available area.
-    QPoint at = pos();
-    const int right = available.left() + available.width() - frame.left() - width() - frame.right();
-    const int bottom =
-        available.top() + available.height() - frame.top() - height() - frame.bottom();
-    at.setX(std::max(available.left(), std::min(at.x(), right)));
-    at.setY(std::max(available.top(), std::min(at.y(), bottom)));
-    if (at != pos())
-        move(at);
+    // The frame inside the area; its top-left corner wins when nothing else can.
+    const QRect client = geometry();
+    const int frameWidth = client.width() + frame.left() + frame.right();
+    const int frameHeight = client.height() + frame.top() + frame.bottom();
+    const int left = std::max(available.left(), std::min(client.left() - frame.left(),
+                                                         available.right() + 1 - frameWidth));
+    const int top = std::max(available.top(), std::min(client.top() - frame.top(),
+                                                       available.bottom() + 1 - frameHeight));
+    const QPoint at(left + frame.left(), top + frame.top());
+    if (at != client.topLeft())
+        setGeometry(QRect(at, client.size()));
+    fitting_ = false;
 }
 
 void Window::bindMenu(const QString& item, std::function<bool()> handler) {
@@ -194,16 +256,21 @@ Window* window(const QString& className) {
 }
 
 QList<Window*> existingWindows() {
+    // By class name: the same order in every run, whatever the hash's order.
+    QStringList names = registry().instances.keys();
+    names.sort();
     QList<Window*> out;
-    for (const auto& p : registry().instances)
-        if (p)
-            out << p.data();
+    for (const QString& name : names)
+        if (Window* w = registry().instances.value(name))
+            out << w;
     return out;
 }
 
 void closeAllWindows() {
     auto& instances = registry().instances;
-    const auto all = instances.values();
+    QList<QPointer<Window>> all;
+    for (Window* w : existingWindows())
+        all << w;
     instances.clear();
     for (const auto& p : all)
         delete p.data();

@@ -6,11 +6,14 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QWindow>
 
 #include <functional>
+#include <optional>
 
 class QScrollArea;
 
@@ -34,11 +37,13 @@ class Window : public QMainWindow {
     bool formVisible() const { return formVisible_; }
     void setFormVisible(bool visible) { formVisible_ = visible; }
 
-    // Keeps the window reachable on a screen whose available area is `available`:
-    // its title bar and top-left corner inside it, and a fixed-size form larger than
-    // the area shown in a scroll area that fits (the form keeps its coordinates; only
-    // the view scrolls). Done when the window is first shown.
-    void fitToScreen(const QRect& available);
+    // Keeps the window's whole frame (the content plus `frame`: title bar and
+    // borders) inside a screen's available area: the window is moved in, and a
+    // fixed-size form too large for the area is shown in a scroll area that takes
+    // the room left (the form keeps its coordinates; only the view scrolls).
+    // Done whenever the window is shown, with the frame the window manager has
+    // reported (a usual one until it has), and again once it reports the real one.
+    void fitToScreen(const QRect& available, const QMargins& frame);
     // The scroll area a form too large for the screen is shown in; nullptr if none.
     QScrollArea* scroller() const { return scroller_; }
 
@@ -57,11 +62,24 @@ class Window : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The available area of the window's screen; empty where there is no screen to
+    // stay on (the offscreen platform of tests, rendering and benchmarks).
+    virtual QRect availableArea() const;
+    // The frame around the window as the window manager reported it; nothing until
+    // it has (none for a frameless window).
+    virtual std::optional<QMargins> reportedFrame() const;
 
   private:
     QWidget* content_;
+    // Fits with the frame reported, else the last one any window reported.
+    void fitShown();
+
     QScrollArea* scroller_ = nullptr;
-    bool fitted_ = false;
+    QPointer<QWindow> watched_;         // the platform window whose frame is awaited
+    std::optional<QMargins> fitFrame_;  // the frame of the last fit
+    bool fitFrameReported_ = false;     // whether it was the reported one
+    bool fitting_ = false;
     bool formVisible_ = true;
     QHash<QString, std::function<bool()>> menuHandlers_;
 };

@@ -1,7 +1,9 @@
 // The window registry: one instance per class, created and opened on first
 // reference, rebuilt after Close, kept by Hide, safe against re-entrant references.
 
+#include <QExposeEvent>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -51,6 +53,19 @@ class ClosesItself : public kit::Window {
   public:
     ClosesItself() : kit::Window(QStringLiteral("shortlived")) {}
     void open() override { close(); }
+};
+
+// A window on a made-up screen whose window manager reports `frame` when told to.
+class FakeDesk : public kit::Window {
+    Q_OBJECT
+  public:
+    FakeDesk() : kit::Window(QStringLiteral("fakedesk"), false) {}
+    QRect area;
+    std::optional<QMargins> frame;
+
+  protected:
+    QRect availableArea() const override { return area; }
+    std::optional<QMargins> reportedFrame() const override { return frame; }
 };
 
 }  // namespace
@@ -127,34 +142,99 @@ class TestWindows : public QObject {
         QVERIFY(!kit::isRegistered("nosuchwindow"));
     }
 
-    // A fixed window larger than the screen's available area scrolls inside one that
-    // fits, with its title bar on screen; one that fits is only moved on screen.
-    void windowsLargerThanTheScreenScroll() {
-        kit::Window big(QStringLiteral("bigwindow"));
-        big.setFormSize(968, 682);
-        kit::build(big.content(), {kit::field("far", 900, 650, 60, 22, "x")});
-        big.move(-100, -200);
-        big.fitToScreen(QRect(0, 0, 800, 600));
-        QVERIFY(big.scroller());
-        QVERIFY(big.width() <= 800);
-        QVERIFY(big.height() <= 570);
-        QVERIFY(big.pos().x() >= 0);
-        QVERIFY(big.pos().y() >= 0);
-        QCOMPARE(big.content()->size(), QSize(968, 682));
-        auto* far = kit::find<QLineEdit>(&big, "far");
-        QCOMPARE(far->mapTo(big.content(), QPoint(0, 0)), QPoint(900, 650));
-        big.show();
-        QVERIFY(big.scroller()->verticalScrollBar()->maximum() > 0);
-        QVERIFY(big.scroller()->horizontalScrollBar()->maximum() > 0);
+    // Whatever the screen and the frame the window manager draws, the whole frame
+    // lies inside the available area: a fixed form too large for it scrolls in a
+    // window that takes the room left, one that fits is only moved in.
+    void frameFitsTheAvailableArea_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("form");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("scrolls");
+        const QMargins thin(1, 20, 1, 1), thick(4, 28, 4, 4);
+        QTest::newRow("set window at 800x600")
+            << QRect(0, 0, 800, 600) << thin << QSize(968, 682) << QPoint(-100, -200) << true;
+        QTest::newRow("set window at 1920x1080, scale 2")
+            << QRect(0, 0, 960, 540) << thick << QSize(968, 682) << QPoint(-4, -14) << true;
+        QTest::newRow("tall only, panel on top")
+            << QRect(0, 24, 1280, 576) << thin << QSize(968, 682) << QPoint(0, 0) << true;
+        QTest::newRow("fits, off to the right")
+            << QRect(0, 0, 800, 600) << thin << QSize(400, 300) << QPoint(700, -50) << false;
+        QTest::newRow("fits, off to the bottom left, dock on the left")
+            << QRect(64, 0, 736, 600) << thick << QSize(400, 300) << QPoint(-300, 590) << false;
+        QTest::newRow("fits exactly with its frame")
+            << QRect(0, 0, 800, 600) << thin << QSize(798, 579) << QPoint(5, 5) << false;
+    }
+    void frameFitsTheAvailableArea() {
+        QFETCH(QRect, area);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, form);
+        QFETCH(QPoint, at);
+        QFETCH(bool, scrolls);
+        kit::Window w(QStringLiteral("fitwindow"), false);
+        w.setFormSize(form.width(), form.height());
+        kit::build(w.content(),
+                   {kit::field("far", form.width() - 60, form.height() - 30, 60, 22, "x")});
+        w.setGeometry(QRect(at, w.size()));
+        w.fitToScreen(area, frame);
+        QCOMPARE(bool(w.scroller()), scrolls);
+        QVERIFY2(area.contains(w.geometry().marginsAdded(frame)),
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                .arg(w.geometry().x() - frame.left())
+                                .arg(w.geometry().y() - frame.top())
+                                .arg(w.geometry().width() + frame.left() + frame.right())
+                                .arg(w.geometry().height() + frame.top() + frame.bottom())));
+        // The form keeps its size and coordinates; only the view scrolls.
+        QCOMPARE(w.content()->size(), form);
+        auto* far = kit::find<QLineEdit>(&w, "far");
+        QCOMPARE(far->mapTo(w.content(), QPoint(0, 0)),
+                 QPoint(form.width() - 60, form.height() - 30));
+        if (scrolls) {
+            // The scroll area takes the room the frame leaves, up to the whole form.
+            QCOMPARE(w.size(), (form + QSize(2, 2)).boundedTo(area.size().shrunkBy(frame)));
+            w.show();
+            QVERIFY(w.scroller()->verticalScrollBar()->maximum() > 0);
+        } else {
+            QCOMPARE(w.size(), form);
+        }
+    }
 
-        kit::Window small(QStringLiteral("smallwindow"));
-        small.setFormSize(400, 300);
-        small.move(700, -50);
-        small.fitToScreen(QRect(0, 0, 800, 600));
-        QVERIFY(!small.scroller());
-        QCOMPARE(small.content()->size(), QSize(400, 300));
-        QVERIFY(small.pos().y() >= 0);
-        QVERIFY(small.pos().x() + small.width() <= 800);
+    // Shown, a window is fitted with the usual frame until the window manager
+    // reports the real one after mapping it; then it is fitted again. After that a
+    // window the user moves partly off the screen stays there, until it is shown
+    // again.
+    void fitsAgainWhenTheFrameIsReported() {
+        FakeDesk w;
+        w.area = QRect(0, 0, 800, 600);
+        w.setFormSize(968, 682);
+        w.move(-100, -200);
+        w.show();
+        QVERIFY(w.scroller());
+        QVERIFY(w.area.contains(w.geometry().marginsAdded(QMargins(0, 30, 0, 0))));
+
+        const QMargins real(2, 45, 2, 6);  // a taller title bar than the guess
+        QVERIFY(!w.area.contains(w.geometry().marginsAdded(real)));
+        w.frame = real;
+        QExposeEvent expose(QRegion(w.rect()));
+        QCoreApplication::sendEvent(w.windowHandle(), &expose);
+        QCOMPARE(w.geometry().marginsAdded(real), w.area);
+
+        w.setGeometry(QRect(QPoint(500, 400), w.size()));
+        QMoveEvent moved(QPoint(500, 400), QPoint(2, 45));
+        QCoreApplication::sendEvent(w.windowHandle(), &moved);
+        QCOMPARE(w.geometry().topLeft(), QPoint(500, 400));
+
+        w.hide();
+        w.show();
+        QCOMPARE(w.geometry().marginsAdded(real), w.area);
+
+        // The next window starts from the frame reported last.
+        FakeDesk next;
+        next.area = w.area;
+        next.setFormSize(300, 200);
+        next.move(0, 0);
+        next.show();
+        QVERIFY(next.area.contains(next.geometry().marginsAdded(real)));
     }
 };
 

@@ -5,12 +5,17 @@
 // rounding and Auto-Input, opening, closing and resizing windows. Links go to a
 // sink, quitting is swallowed. After every action the program
 // must still be running, must have come back within a bound, must show no raw
-// text of a non-finite value, and the preferences file must hold seven valid bytes.
+// text of a non-finite value, must have looked up no control that does not exist,
+// and the preferences file must hold seven valid bytes.
 //
 // Windows are found through the window registry and pages through each window's
 // page panel, so windows and pages added later are covered without a change here.
 //
-// KELVARA_MONKEY_SEED replays a run (the seed is printed when a run fails);
+// Every choice depends on the seed alone: windows are taken in the order of their
+// names, the program's timers run on a held clock that each action moves on by
+// the same step, fades end with the action, and a pop-up menu with a loop of its
+// own is answered as soon as that loop turns. So KELVARA_MONKEY_SEED replays a
+// run action by action (the seed is printed when a run fails);
 // KELVARA_MONKEY_ACTIONS runs longer; KELVARA_MONKEY_LOG=1 prints every action.
 
 #include <QAbstractButton>
@@ -18,8 +23,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -40,12 +47,15 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -53,12 +63,15 @@
 #include <set>
 #include <thread>
 
+#include "app/fadewindow.h"
 #include "app/preferences.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/forms.h"
 #include "kit/menus.h"
+#include "kit/numbers.h"
 #include "kit/settings.h"
+#include "kit/timer.h"
 #include "kit/window.h"
 #include "support/appfixture.h"
 #include "support/recorder.h"
@@ -77,7 +90,12 @@
 namespace {
 
 constexpr quint64 kDefaultSeed = 20261217;
-constexpr int kDefaultActions = 4000;
+// The build gives the default run's length (ctest's time-out depends on it too).
+constexpr int kDefaultActions = KELVARA_MONKEY_DEFAULT_ACTIONS;
+// How far the program's timers move on with each action.
+constexpr int kStepMs = 20;
+// The in-process replay check runs this many actions twice.
+constexpr int kReplayActions = 1000;
 // An action (with the events it causes) that takes longer than this is a hang.
 constexpr int kBoundMs = 2000;
 // Starting the program again (after the monkey closed every window) is start-up,
@@ -204,13 +222,32 @@ void watchdog() {
     }
 }
 
-// The offscreen platform says, once per pop-up or raise, what it cannot do.
-QtMessageHandler g_testHandler = nullptr;
+// ---- messages ------------------------------------------------------------------
 
-void filterPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+QtMessageHandler g_testHandler = nullptr;
+// The warnings of a lookup by a name no control has (a page built without its
+// controls, or a wrong name), since the last check.
+QStringList g_missingControls;
+
+bool isMissingControl(const QString& text) {
+    return text.startsWith(QLatin1String("kit: no field ")) ||
+           text.startsWith(QLatin1String("kit: no control "));
+}
+
+void monkeyMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // The offscreen platform says, once per pop-up or raise, what it cannot do.
     if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
         return;
+    if (type == QtWarningMsg && isMissingControl(text))
+        g_missingControls << text;
     g_testHandler(type, context, text);
+}
+
+// The missing controls looked up since the last call, each on a line; empty when none.
+QString takeMissingControls() {
+    const QString found = g_missingControls.join(QLatin1Char('\n'));
+    g_missingControls.clear();
+    return found;
 }
 
 // ---- the program's state -------------------------------------------------------
@@ -220,6 +257,18 @@ quint64 envNumber(const char* name, quint64 fallback) {
     const quint64 v = qEnvironmentVariable(name).toULongLong(&ok, 0);
     return ok ? v : fallback;
 }
+
+// Qt Test stops a test function after 5 minutes, a limit it reads before the first
+// one runs. A run asked for more actions than the default may take longer: the
+// limit grows with the count (each action has its own bound, the watchdog's).
+const bool g_functionTimeoutLifted = [] {
+    const quint64 actions = envNumber("KELVARA_MONKEY_ACTIONS", kDefaultActions);
+    if (actions <= quint64(kDefaultActions) || qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        return false;
+    const quint64 ms = std::min<quint64>(actions * kBoundMs + 300000, INT_MAX);
+    qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(ms));
+    return true;
+}();
 
 QList<kit::Window*> visibleWindows() {
     QList<kit::Window*> out;
@@ -379,9 +428,22 @@ class Monkey {
         qsizetype n = std::min<qsizetype>(text.size(), sizeof(g_current) - 1);
         std::memcpy(g_current, text.constData(), size_t(n));
         g_current[n] = 0;
-        if (log_)
-            fprintf(stderr, "%s\n", g_current);
+        note(text);
     }
+
+    // Adds a line to the action log (its hash, and the lines when kept) without
+    // making it the current action.
+    void note(const QByteArray& line) {
+        logHash_.addData(line);
+        logHash_.addData("\n");
+        if (keepLog_)
+            logLines_ << QString::fromUtf8(line);
+        if (log_)
+            fprintf(stderr, "%s\n", line.constData());
+    }
+    void keepLog() { keepLog_ = true; }
+    QStringList logLines() const { return logLines_; }
+    QByteArray logHash() const { return logHash_.result().toHex(); }
 
     QString current() const { return QString::fromUtf8(g_current); }
 
@@ -433,11 +495,10 @@ class Monkey {
     QSet<QString> windowsSeen, pagesSeen, controlsUsed;
     int dialogsAnswered = 0;
 
+    // The pop-up menu keys go to: the one opened last.
     static QMenu* openPopup() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
-                return m;
-        return nullptr;
+        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return m && m->isVisible() ? m : nullptr;
     }
 
     // Chooses a row of an open pop-up menu as the keyboard does (the row made
@@ -449,15 +510,21 @@ class Monkey {
             if (!a->isSeparator() && a->isEnabled() && a->isVisible() && !a->menu())
                 rows << a;
         if (rows.isEmpty() || chance(0.15)) {
+            const QString what = QStringLiteral("dismiss pop-up ") + popup->objectName();
             if (announce)
-                begin(QStringLiteral("dismiss pop-up ") + popup->objectName());
+                begin(what);
+            else
+                note("  inside it: " + what.toUtf8());
             popup->hide();
             return;
         }
         QAction* row = pickOf(rows);
+        const QString what =
+            QStringLiteral("choose pop-up row \"%1\" of %2").arg(row->text(), popup->objectName());
         if (announce)
-            begin(QStringLiteral("choose pop-up row \"%1\" of %2")
-                      .arg(row->text(), popup->objectName()));
+            begin(what);
+        else
+            note("  inside it: " + what.toUtf8());
         QPointer<QMenu> menu = popup;
         menu->setActiveAction(row);
         QTest::keyClick(menu, Qt::Key_Return);
@@ -767,7 +834,89 @@ class Monkey {
     int index_ = 0;
     quint64 seed_ = 0;
     bool log_ = false;
+    bool keepLog_ = false;
+    QStringList logLines_;
+    QCryptographicHash logHash_{QCryptographicHash::Sha1};
     QString folder_;
+};
+
+// Ends the fades under way, as if their time had passed: a window fading out is
+// gone when the action that closed it is over.
+void finishFades() {
+    QList<QPointer<app::FadeWindow>> fading;
+    for (kit::Window* w : kit::existingWindows())
+        if (auto* f = qobject_cast<app::FadeWindow*>(w); f && f->isFading())
+            fading << f;
+    for (const auto& f : fading)
+        if (f)
+            f->finishFade();
+}
+
+// What an action leaves behind, settled the same way in every run: posted events
+// handled, fades ended, the program's timers moved on by one step.
+void settle() {
+    for (int pass = 0; pass < 2; ++pass) {
+        finishFades();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (pass == 0)
+            kit::advanceHeldClock(kStepMs);
+    }
+}
+
+// Answers a pop-up menu that runs a loop of its own (a context menu) from inside
+// that loop, at its first turn, so that no wall-clock wait decides when.
+class NestedPopupAnswer : public QObject {
+  public:
+    explicit NestedPopupAnswer(Monkey& monkey) : monkey_(monkey) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMenu*>(watched)) {
+            QPointer<QMenu> shown = static_cast<QMenu*>(watched);
+            QMetaObject::invokeMethod(
+                this,
+                [this, shown] {
+                    // Only inside a loop; a menu merely popped up waits for the next action.
+                    if (shown && QThread::currentThread()->loopLevel() > 0 &&
+                        Monkey::openPopup() == shown)
+                        monkey_.answerPopup(shown, false);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    Monkey& monkey_;
+};
+
+// The checks after every action. Each returns what is wrong, naming the action.
+class Checks {
+  public:
+    // A modal window shown outside the dialogs seam (found while it ran).
+    QString outsideSeam;
+
+    QString after(const Monkey& monkey, quint64 seed) {
+        const QString where = QStringLiteral("\nafter ") + monkey.current() +
+                              QStringLiteral("\nreplay with KELVARA_MONKEY_SEED=%1").arg(seed);
+        if (QCoreApplication::closingDown())
+            return QStringLiteral("the program ended") + where;
+        if (!outsideSeam.isEmpty())
+            return std::exchange(outsideSeam, QString()) +
+                   QStringLiteral(" was shown modally outside the dialogs seam") + where;
+        if (const QString missing = takeMissingControls(); !missing.isEmpty())
+            return QStringLiteral("a control was looked up that does not exist:\n") + missing +
+                   where;
+        if (const QString raw = findRawNonFinite(); !raw.isEmpty())
+            return raw + where;
+        if (const QString prefs = preferencesProblem(prefsWritten_); !prefs.isEmpty())
+            return prefs + where;
+        return {};
+    }
+
+  private:
+    bool prefsWritten_ = false;
 };
 
 }  // namespace
@@ -783,11 +932,20 @@ class TestMonkey : public QObject {
                              QStringLiteral("http://127.0.0.1:9/"));
         kit::overrideSetting(QStringLiteral("network/timeoutSeconds"), 1);
         qApp->installEventFilter(&quit_);
+        QVERIFY(files_.isValid());
+        g_testHandler = qInstallMessageHandler(monkeyMessages);
+        installCrashReport();
+        g_stopWatchdog = false;
+        watchdog_ = std::thread(watchdog);
         kelvaratest::removePreferencesFile();
         kelvaratest::startApp();
     }
 
     void cleanupTestCase() {
+        g_stopWatchdog = true;
+        if (watchdog_.joinable())
+            watchdog_.join();
+        qInstallMessageHandler(g_testHandler);
         kelvaratest::stopApp();
         qApp->removeEventFilter(&quit_);
         for (const char* scheme : {"http", "https", "mailto", "file"})
@@ -822,45 +980,126 @@ class TestMonkey : public QObject {
         QVERIFY(findRawNonFinite().isEmpty());
     }
 
+    // The check after every action: a field read or written, or a control looked
+    // up, by a name no control has fails the action that did it; other warnings
+    // (a missing picture) do not.
+    void missingControlFailsTheAction_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("asField");
+        QTest::newRow("a number read from a field") << "NoFieldOfAnyPage" << true;
+        QTest::newRow("a control by name") << "NoControlOfAnyPage" << false;
+    }
+    void missingControlFailsTheAction() {
+        QFETCH(QString, name);
+        QFETCH(bool, asField);
+        kit::Window* one = kit::window(QStringLiteral("mainwindow1"));
+        QVERIFY(one);
+        Checks checks;
+        Monkey monkey(1);
+        monkey.begin(QStringLiteral("look up a control that no page has"));
+        QVERIFY(checks.after(monkey, 1).isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kit: no .*") + name));
+        QTest::ignoreMessage(QtWarningMsg, "kit: no picture NoPictureOfAnyPage");
+        qWarning("kit: no picture NoPictureOfAnyPage");
+        if (asField)
+            kit::fieldValue(one, name);
+        else
+            kit::find<QLineEdit>(one, name);
+        const QString failure = checks.after(monkey, 1);
+        QVERIFY2(failure.contains(name), qPrintable(failure));
+        QVERIFY(failure.contains(QLatin1String("look up a control that no page has")));
+        QVERIFY(!failure.contains(QLatin1String("picture")));
+        QVERIFY(checks.after(monkey, 1).isEmpty());
+    }
+
     void randomActionsKeepEveryWindowWorking() {
         const quint64 seed = envNumber("KELVARA_MONKEY_SEED", kDefaultSeed);
         const int actions = int(envNumber("KELVARA_MONKEY_ACTIONS", kDefaultActions));
         Monkey monkey(seed);
         monkey.setLog(qEnvironmentVariableIntValue("KELVARA_MONKEY_LOG") != 0);
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        monkey.setFolder(folder.path());
+        const QString failure = run(monkey, seed, actions, true);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        qInfo(
+            "monkey: seed %llu, %d actions: %d window classes opened or used of %d, %d pages "
+            "shown, %d controls used; %d dialogs answered, %d quits eaten, %d links opened; "
+            "slowest: %lld ms, %s; action log %s",
+            static_cast<unsigned long long>(seed), actions, int(monkey.windowsSeen.size()),
+            int(kit::registeredWindows().size()), int(monkey.pagesSeen.size()),
+            int(monkey.controlsUsed.size()), monkey.dialogsAnswered, quit_.eaten,
+            int(links_.opened.size()), static_cast<long long>(slowest_), qPrintable(slowestAction_),
+            monkey.logHash().constData());
+    }
+
+    // The same seed makes the same choices, action by action, in every run: the
+    // action log of two runs is the same. (After the long run, which must be the
+    // first to meet a fault that is reported only once.)
+    void sameSeedRepeatsTheActions() {
+        const quint64 seed = envNumber("KELVARA_MONKEY_SEED", kDefaultSeed);
+        const int actions =
+            std::min(kReplayActions, int(envNumber("KELVARA_MONKEY_ACTIONS", kDefaultActions)));
+        QStringList logs[2];
+        for (QStringList& log : logs) {
+            Monkey monkey(seed);
+            monkey.keepLog();
+            run(monkey, seed, actions, false);
+            log = monkey.logLines();
+        }
+        QVERIFY(logs[0].size() >= actions);
+        for (qsizetype i = 0; i < std::min(logs[0].size(), logs[1].size()); ++i)
+            QVERIFY2(logs[0].at(i) == logs[1].at(i),
+                     qPrintable(QStringLiteral("first run: %1\nsecond run: %2")
+                                    .arg(logs[0].at(i), logs[1].at(i))));
+        QCOMPARE(logs[1].size(), logs[0].size());
+    }
+
+  private:
+    // Runs `actions` actions from a fresh start (no preferences file, an empty
+    // clipboard, an empty folder of files to open), the same for every run of a
+    // seed. Returns the first failure; with stopAtFailure false it goes on.
+    QString run(Monkey& monkey, quint64 seed, int actions, bool stopAtFailure) {
+        const QString folder = files_.path() + QStringLiteral("/files");
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        monkey.setFolder(folder);
+        QGuiApplication::clipboard()->clear();
+        kelvaratest::removePreferencesFile();
+        takeMissingControls();
+        kit::holdTimerClock(true);
+        kelvaratest::startApp();
+        QString first;
+        if (const QString missing = takeMissingControls(); !missing.isEmpty()) {
+            first = QStringLiteral("a control was looked up at start-up that does not exist:\n") +
+                    missing;
+            if (stopAtFailure) {
+                kit::holdTimerClock(false);
+                return first;
+            }
+        }
         kit::setDialogHandler(
             [&monkey](const kit::DialogRequest& request) { return monkey.answer(request); });
-        installCrashReport();
-        g_testHandler = qInstallMessageHandler(filterPlatformNotes);
+        NestedPopupAnswer nestedPopups(monkey);
+        qApp->installEventFilter(&nestedPopups);
         struct Restore {
+            NestedPopupAnswer& filter;
             ~Restore() {
+                qApp->removeEventFilter(&filter);
+                kit::holdTimerClock(false);
                 kelvaratest::installRecorder();
-                qInstallMessageHandler(g_testHandler);
             }
-        } restore;
-        std::thread dog(watchdog);
-        struct Stop {
-            std::thread& t;
-            ~Stop() {
-                g_stopWatchdog = true;
-                t.join();
-            }
-        } stop{dog};
+        } restore{nestedPopups};
 
-        // An action that runs a loop of its own (a pop-up menu waiting for its
-        // row, a modal window) is answered from inside that loop. Modal windows
-        // must go through the dialogs seam: one that does not is closed and named.
-        QString outsideSeam;
+        // A modal window must go through the dialogs seam: one that does not is
+        // closed and named. A pop-up the answer above missed is answered late.
+        Checks checks;
         QTimer nested;
         nested.setInterval(100);
         connect(&nested, &QTimer::timeout, this, [&] {
             const qint64 started = g_actionStart.load();
-            if (started == 0 || nowMs() - started < 300)
+            if (started == 0 || nowMs() - started < 300 ||
+                QThread::currentThread()->loopLevel() == 0)
                 return;
             if (QWidget* modal = QApplication::activeModalWidget()) {
-                outsideSeam = describe(modal);
+                checks.outsideSeam = describe(modal);
                 if (auto* dialog = qobject_cast<QDialog*>(modal))
                     dialog->reject();
                 else
@@ -871,50 +1110,34 @@ class TestMonkey : public QObject {
         });
         nested.start();
 
-        bool prefsWritten = false;
-        qint64 slowest = -1;
-        QString slowestAction;
+        slowest_ = -1;
         for (int i = 0; i < actions; ++i) {
             const qint64 started = nowMs();
             g_boundMs = kBoundMs;
             g_actionStart = started;
             monkey.step(i, seed);
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (nowMs() - started > slowest) {
-                slowest = nowMs() - started;
-                slowestAction = monkey.current();
+            settle();
+            if (nowMs() - started > slowest_) {
+                slowest_ = nowMs() - started;
+                slowestAction_ = monkey.current();
             }
-            if (i % 100 == 99)
-                QTest::qWait(20);  // timers of a few milliseconds get their turn
             g_actionStart = 0;
-
-            const QString where = QStringLiteral("\nafter ") + monkey.current() +
-                                  QStringLiteral("\nreplay with KELVARA_MONKEY_SEED=%1").arg(seed);
-            QVERIFY2(!QCoreApplication::closingDown(), qPrintable(where));
-            QVERIFY2(outsideSeam.isEmpty(),
-                     qPrintable(outsideSeam +
-                                QStringLiteral(" was shown modally outside the "
-                                               "dialogs seam") +
-                                where));
-            const QString raw = findRawNonFinite();
-            QVERIFY2(raw.isEmpty(), qPrintable(raw + where));
-            const QString prefs = preferencesProblem(prefsWritten);
-            QVERIFY2(prefs.isEmpty(), qPrintable(prefs + where));
+            const QString failure = checks.after(monkey, seed);
+            if (failure.isEmpty() || !first.isEmpty())
+                continue;
+            first = failure;
+            if (stopAtFailure)
+                break;
         }
-        qInfo(
-            "monkey: seed %llu, %d actions: %d window classes opened or used of %d, %d pages "
-            "shown, %d controls used; %d dialogs answered, %d quits eaten, %d links opened; "
-            "slowest: %lld ms, %s",
-            static_cast<unsigned long long>(seed), actions, int(monkey.windowsSeen.size()),
-            int(kit::registeredWindows().size()), int(monkey.pagesSeen.size()),
-            int(monkey.controlsUsed.size()), monkey.dialogsAnswered, quit_.eaten,
-            int(links_.opened.size()), static_cast<long long>(slowest), qPrintable(slowestAction));
+        return first;
     }
 
-  private:
     LinkSink links_;
     QuitEater quit_;
+    QTemporaryDir files_;
+    std::thread watchdog_;
+    qint64 slowest_ = -1;
+    QString slowestAction_;
 };
 
 KELVARA_TEST_MAIN(TestMonkey)

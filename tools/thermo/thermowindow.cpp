@@ -132,7 +132,6 @@ ThermoWindow::ThermoWindow() : kit::Window(QStringLiteral("Thermowindow")) {
         close();
         return false;
     });
-    clock_.start();
 }
 
 void ThermoWindow::buildForm() {
@@ -744,7 +743,7 @@ void ThermoWindow::tick() {
     QString why;
     if (!t.finite)
         why = thermo::noFiniteResultText();
-    else if (thermo::stalled(run_, t, clock_.elapsed()))
+    else if (thermo::stalled(run_, t, kit::timerClockMs()))
         why = thermo::stalledText();
     if (t.ended || !why.isEmpty())
         timer("Timer1")->setMode(0);

@@ -4,7 +4,6 @@
 // an entropy graph, a data table and read-outs. Also the small contact-area
 // dialog.
 
-#include <QElapsedTimer>
 #include <QImage>
 
 #include "kit/window.h"
@@ -90,8 +89,6 @@ class ThermoWindow : public kit::Window {
     bool nochange_ = false;
     bool phaseShown_ = false;
     mutable QHash<const char*, QObject*> controls_;
-    // The clock a run's progress is watched by.
-    QElapsedTimer clock_;
 };
 
 // The contact-area dialog: a second field for the same area.
