@@ -25,6 +25,7 @@
 #include "kit/window.h"
 #include "support/appfixture.h"
 #include "support/recorder.h"
+#include "support/sandbox.h"
 #include "support/testmain.h"
 
 namespace {
@@ -45,49 +46,19 @@ bool shown(const QWidget* c, const QWidget* window) {
     return c->isVisibleTo(window) && c->isEnabled();
 }
 
-// Swallows the application's quit: no button pressed here should quit, and if
-// one did, the check goes on and says which window it was.
-class QuitEater : public QObject {
-  public:
-    int eaten = 0;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
-            ++eaten;
-            return true;
-        }
-        return false;
-    }
-};
-
-class LinkSink : public QObject {
-    Q_OBJECT
-  public slots:
-    void open(const QUrl&) {}
-};
-
 }  // namespace
 
 class TestFieldStart : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() {
-        for (const char* scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), &links_, "open");
-        kit::overrideSetting(QStringLiteral("address/versionserver"),
-                             QStringLiteral("http://127.0.0.1:9/"));
-        kit::overrideSetting(QStringLiteral("network/timeoutSeconds"), 1);
-        qApp->installEventFilter(&quit_);
+        sandbox_.install();
         kelvaratest::removePreferencesFile();
     }
 
     void cleanupTestCase() {
         kelvaratest::stopApp();
-        qApp->removeEventFilter(&quit_);
-        for (const char* scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-        kit::clearSettingOverrides();
+        sandbox_.remove();
     }
 
     // The rule the check relies on, shown on one field: what the user typed keeps
@@ -147,7 +118,7 @@ class TestFieldStart : public QObject {
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-        QCOMPARE(quit_.eaten, 0);
+        QCOMPARE(sandbox_.quit.eaten, 0);
         qInfo("%s: %d page(s), %d field(s) checked", qPrintable(window), pages, checked);
     }
 
@@ -180,8 +151,7 @@ class TestFieldStart : public QObject {
                 b->click();
     }
 
-    LinkSink links_;
-    QuitEater quit_;
+    kelvaratest::Sandbox sandbox_;
 };
 
 KELVARA_TEST_MAIN(TestFieldStart)

@@ -75,6 +75,7 @@
 #include "kit/window.h"
 #include "support/appfixture.h"
 #include "support/recorder.h"
+#include "support/sandbox.h"
 #include "support/testmain.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -344,31 +345,6 @@ QString preferencesProblem(bool& written) {
             return QStringLiteral("the preferences file holds the byte %1").arg(int(b));
     return {};
 }
-
-// Opens every link in a sink instead of a browser or mail program.
-class LinkSink : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> opened;
-  public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
-// Swallows the application's quit: quitting is the user leaving, not a fault,
-// and the monkey goes on.
-class QuitEater : public QObject {
-  public:
-    int eaten = 0;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
-            ++eaten;
-            return true;
-        }
-        return false;
-    }
-};
 
 // ---- the monkey ------------------------------------------------------------------
 
@@ -925,13 +901,7 @@ class TestMonkey : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() {
-        // Links go to a sink, the version check to a closed port on loopback.
-        for (const char* scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), &links_, "open");
-        kit::overrideSetting(QStringLiteral("address/versionserver"),
-                             QStringLiteral("http://127.0.0.1:9/"));
-        kit::overrideSetting(QStringLiteral("network/timeoutSeconds"), 1);
-        qApp->installEventFilter(&quit_);
+        sandbox_.install();
         QVERIFY(files_.isValid());
         g_testHandler = qInstallMessageHandler(monkeyMessages);
         installCrashReport();
@@ -947,10 +917,7 @@ class TestMonkey : public QObject {
             watchdog_.join();
         qInstallMessageHandler(g_testHandler);
         kelvaratest::stopApp();
-        qApp->removeEventFilter(&quit_);
-        for (const char* scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-        kit::clearSettingOverrides();
+        sandbox_.remove();
     }
 
     // The check after every action: lower-case non-finite texts as whole words are
@@ -1025,9 +992,9 @@ class TestMonkey : public QObject {
             "slowest: %lld ms, %s; action log %s",
             static_cast<unsigned long long>(seed), actions, int(monkey.windowsSeen.size()),
             int(kit::registeredWindows().size()), int(monkey.pagesSeen.size()),
-            int(monkey.controlsUsed.size()), monkey.dialogsAnswered, quit_.eaten,
-            int(links_.opened.size()), static_cast<long long>(slowest_), qPrintable(slowestAction_),
-            monkey.logHash().constData());
+            int(monkey.controlsUsed.size()), monkey.dialogsAnswered, sandbox_.quit.eaten,
+            int(sandbox_.links.opened.size()), static_cast<long long>(slowest_),
+            qPrintable(slowestAction_), monkey.logHash().constData());
     }
 
     // The same seed makes the same choices, action by action, in every run: the
@@ -1132,8 +1099,7 @@ class TestMonkey : public QObject {
         return first;
     }
 
-    LinkSink links_;
-    QuitEater quit_;
+    kelvaratest::Sandbox sandbox_;
     QTemporaryDir files_;
     std::thread watchdog_;
     qint64 slowest_ = -1;
