@@ -504,14 +504,25 @@ void buildVectorsPage(kit::Window* w) {
     // The quadrant label shows its whole text ("º N/W" ...), not only the "°" it
     // starts with; the marker squares, which stood beside the "°", stand below the
     // label now, inside the table's frame.
+    // It stays inside the table's frame: where the platform's font is too wide for
+    // that, the font shrinks by a pixel or two, as captions do.
     auto* quadrant = kit::find<QLabel>(w, u("quadrant"));
     quadrant->setWordWrap(false);
-    int wide = quadrant->width();
-    for (const auto q : {vec::Quadrant::NorthEast, vec::Quadrant::NorthWest,
-                         vec::Quadrant::SouthWest, vec::Quadrant::SouthEast})
-        for (const QString& label : {vec::quadrantLabel(q), vec::netQuadrantLabel(q)})
-            wide = std::max(wide, quadrant->fontMetrics().horizontalAdvance(label) + 2);
-    quadrant->resize(wide, quadrant->height());
+    const int frameLine = kit::find<QWidget>(w, u("Line4"))->x();
+    const auto widest = [quadrant] {
+        int wide = quadrant->width();
+        for (const auto q : {vec::Quadrant::NorthEast, vec::Quadrant::NorthWest,
+                             vec::Quadrant::SouthWest, vec::Quadrant::SouthEast})
+            for (const QString& label : {vec::quadrantLabel(q), vec::netQuadrantLabel(q)})
+                wide = std::max(wide, quadrant->fontMetrics().horizontalAdvance(label) + 2);
+        return wide;
+    };
+    for (int shrunk = 0; shrunk < 2 && quadrant->x() + widest() > frameLine; ++shrunk) {
+        QFont smaller = quadrant->font();
+        smaller.setPixelSize(smaller.pixelSize() - 1);
+        quadrant->setFont(smaller);
+    }
+    quadrant->resize(widest(), quadrant->height());
     const int drop = quadrant->geometry().bottom() + 1 - kit::find<QWidget>(w, u("quad2"))->y();
     for (int q = 1; q <= 4; ++q) {
         QWidget* square = kit::find<QWidget>(w, named("quad", q));

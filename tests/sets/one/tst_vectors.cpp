@@ -191,6 +191,9 @@ class TestVectors : public QObject {
         };
         const QRect shown = place(q);
         const int frame = place(kit::find<QWidget>(w_, "Line4")).left();
+        // Its widest text ends inside the frame too.
+        QVERIFY(shown.left() + q->fontMetrics().horizontalAdvance(QStringLiteral("º N/W")) <=
+                frame);
         for (int s = 1; s <= 4; ++s) {
             const QRect square = place(kit::find<QWidget>(w_, n("quad", s)));
             QVERIFY(!shown.intersects(square));
