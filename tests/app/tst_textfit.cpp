@@ -228,16 +228,22 @@ class Measure {
         check(l, l->font(), l->text(), 0, box, flags);
     }
 
-    // The text and icon of a button, centred in the rectangle the style gives its
-    // contents.
-    void push(QPushButton* b) {
-        if (b->text().isEmpty())
-            return;
+    // The style's description of a button's text and icon, as it paints them.
+    static QStyleOptionButton buttonOption(const QAbstractButton* b) {
         QStyleOptionButton opt;
         opt.initFrom(b);
         opt.text = b->text();
         opt.icon = b->icon();
         opt.iconSize = b->iconSize();
+        return opt;
+    }
+
+    // The text and icon of a button, centred in the rectangle the style gives its
+    // contents.
+    void push(QPushButton* b) {
+        if (b->text().isEmpty())
+            return;
+        QStyleOptionButton opt = buttonOption(b);
         if (b->isFlat())
             opt.features |= QStyleOptionButton::Flat;
         if (b->autoDefault() || b->isDefault())
@@ -251,11 +257,7 @@ class Measure {
     void indicator(QAbstractButton* b, QStyle::SubElement contents) {
         if (b->text().isEmpty())
             return;
-        QStyleOptionButton opt;
-        opt.initFrom(b);
-        opt.text = b->text();
-        opt.icon = b->icon();
-        opt.iconSize = b->iconSize();
+        QStyleOptionButton opt = buttonOption(b);
         const QRect box = b->style()->subElementRect(contents, &opt, b);
         check(b, b->font(), plain(b->text()), 0, box, Qt::AlignLeft | Qt::AlignVCenter);
     }
