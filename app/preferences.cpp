@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "kit/dialogs.h"
+#include "kit/filekind.h"
 #include "kit/forms.h"
 #include "kit/menus.h"
 #include "kit/settings.h"
@@ -80,15 +81,17 @@ void loadPreferencesAtStartup() {
     const QString path = preferencesFilePath();
     if (path.isEmpty())
         return;  // no preferences folder: the form's defaults
-    if (!QFileInfo::exists(path)) {
+    if (const QFileInfo there(path); !there.exists() && !there.isSymLink()) {
         // First start: leave an empty file; the options keep the form's defaults.
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        // Made only where nothing is, not even a link that appeared meanwhile.
+        QDir().mkpath(there.absolutePath());
         QFile created(path);
-        created.open(QIODevice::WriteOnly);
+        created.open(QIODevice::WriteOnly | QIODevice::NewOnly);
         return;
     }
-    // A FIFO there would block the open (and start-up) for ever: only a regular file
-    // is read; anything else counts as missing and is left alone.
+    // A FIFO there would block the open (and start-up) for ever, and a link to nothing
+    // is no first start (the file made would be wherever it points): only a regular
+    // file is read; anything else counts as missing and is left alone.
     if (!kit::isReadableSettingsFile(path))
         return;
     QFile file(path);
@@ -122,12 +125,12 @@ bool savePreferences() {
     QString problem;
     if (path.isEmpty()) {
         problem = QStringLiteral("there is no preferences folder");
-    } else if (const QFileInfo there(path); there.exists() && !there.isFile()) {
+    } else if (const QString why = kit::whyNotARegularFile(path); !why.isEmpty()) {
         // Writing would put a file in place of a FIFO, folder or device (or block on
-        // the FIFO): it is left as it is.
-        problem = QStringLiteral("it is not a regular file");
-        qWarning("app: \"%s\" is not a regular file; the preferences are not written to it",
-                 qPrintable(QDir::toNativeSeparators(path)));
+        // the FIFO), or make one wherever a link to nothing points: it is left as it is.
+        problem = why;
+        qWarning("app: the preferences are not written to \"%s\": %s",
+                 qPrintable(QDir::toNativeSeparators(path)), qPrintable(why));
     } else {
         QDir().mkpath(QFileInfo(path).absolutePath());
         // Written to a temporary file and then put in place, so a failed write

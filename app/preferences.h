@@ -36,7 +36,9 @@ int roundingChoice(const OptionValues& values);
 QString preferencesFilePath();
 
 // Start-up: reads the file into the `preferences` window when it exists, or
-// creates it empty when it does not (the options then keep the form's defaults).
+// creates it empty when nothing is there (the options then keep the form's
+// defaults). Anything else there (not a regular file, or a link to nothing) is left
+// alone, and the options keep the form's defaults.
 void loadPreferencesAtStartup();
 
 // The option values held by the `preferences` window now (created when needed).
@@ -45,7 +47,8 @@ OptionValues currentOptions();
 void applyOptions(const OptionValues& values);
 
 // Writes the whole record from the window's controls, atomically: a failed write
-// leaves the previous file as it was. On failure the user is told, the options in
+// leaves the previous file as it was, and a place that holds no regular file nor
+// a link to one is not written. On failure the user is told, the options in
 // the window are kept, and false is returned.
 bool savePreferences();
 

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "kit/filekind.h"
+
 namespace kit {
 namespace {
 
@@ -59,11 +61,11 @@ void clearSettingOverrides() {
 }
 
 bool isReadableSettingsFile(const QString& path) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        qWarning("kit: \"%s\" is not a regular file: it is not read, and counts as missing",
-                 qPrintable(QDir::toNativeSeparators(path)));
-    return info.isFile();
+    const QString why = whyNotARegularFile(path);
+    if (!why.isEmpty())
+        qWarning("kit: \"%s\" is not read, and counts as missing: %s",
+                 qPrintable(QDir::toNativeSeparators(path)), qPrintable(why));
+    return why.isEmpty() && QFileInfo(path).isFile();
 }
 
 }  // namespace kit

@@ -16,9 +16,10 @@ void overrideSetting(const QString& key, const QVariant& value);
 void clearSettingOverrides();
 
 // Whether a settings file may be opened for reading: a regular file, or a link to
-// one. Anything else at its place (a FIFO, a folder, a device) would block the open
-// or never end, so it counts as missing; that is said on stderr.
-// False, and nothing said, when nothing is there.
+// one. Anything else at its place (a FIFO, a folder, a device, a link to nothing or
+// a link loop) would block the open, never end or lead nowhere, so it counts as
+// missing; that is said on stderr, with the reason. False, and nothing said, when
+// nothing is there.
 bool isReadableSettingsFile(const QString& path);
 
 }  // namespace kit

@@ -274,9 +274,10 @@ class TestPreferences : public QObject {
         QCOMPARE(readPreferencesFile(), QByteArray("\0\1\0\0\0\1\0", 7));
     }
 
-    // Something at the file's place that is not a regular file is left as it was:
-    // writing would block on a FIFO or put a file in its place. The user is told as
-    // for any failed save, and stderr says why.
+    // Something at the file's place that is not a regular file, nor a link to one, is
+    // left as it was: writing would block on a FIFO, put a file in its place, or write
+    // wherever a link to nothing points. The user is told as for any failed save, with
+    // the reason, and stderr says so.
     void notAFileIsNotWrittenOver_data() {
         QTest::addColumn<QString>("kind");
         for (const QString& kind : notAFileKinds())
@@ -286,26 +287,28 @@ class TestPreferences : public QObject {
         QFETCH(QString, kind);
         const QString path = preferencesFile();
         QVERIFY(placeNotAFile(path, kind));
-        const bool link = QFileInfo(path).isSymLink();
-        const bool targetIsFifo = isFifo(path + ".target");
+        const QString before = describe(path);
         kit::Window* w = prefs();
         w->show();
         kit::press(w, "checkten");
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("KelvaraPrefs\" is not a regular file"));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(
+                QRegularExpression::escape(
+                    QStringLiteral("app: the preferences are not written to \"%1\": %2")
+                        .arg(QDir::toNativeSeparators(path), notAFileReason(path, kind))) +
+                "$"));
         {
             FifoWatchdog watchdog({path, path + ".target"});
             kit::press(w, "PushButton1");
             QVERIFY2(!watchdog.fired(), "the write blocked on a FIFO");
         }
         QCOMPARE(messages().size(), 1);
-        QVERIFY(messages().first().contains("could not save the preferences"));
-        QVERIFY(messages().first().contains("not a regular file"));
+        QVERIFY(messages().first().contains(
+            QStringLiteral("could not save the preferences to \"%1\" (%2)")
+                .arg(QDir::toNativeSeparators(path), notAFileReason(path, kind))));
         QVERIFY(on("checkten"));
-        QCOMPARE(isFifo(path), kind == "FIFO");
-        QCOMPARE(QFileInfo(path).isSymLink(), link);
-        QCOMPARE(isFifo(path + ".target"), targetIsFifo);
-        QVERIFY(!QFileInfo(path).isFile());
+        QCOMPARE(describe(path), before);
         removeAnything(path);
     }
 

@@ -12,6 +12,7 @@
 
 #include "app/commands.h"
 #include "app/menubar.h"
+#include "app/preferences.h"
 #include "app/startwindow.h"
 #include "kit/menus.h"
 #include "kit/settings.h"
@@ -45,6 +46,25 @@ QString confFile() {
     preferencesFile();  // puts the home folder in place first
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
         .filePath(QStringLiteral("Kelvara.conf"));
+}
+
+// What stderr says of a settings file that is not read, and of preferences not
+// written.
+QRegularExpression notReadWarning(const QString& path, const QString& kind) {
+    return QRegularExpression(
+        "^kit: " +
+        QRegularExpression::escape(
+            QStringLiteral("\"%1\" is not read, and counts as missing: %2")
+                .arg(QDir::toNativeSeparators(path), notAFileReason(path, kind))) +
+        "$");
+}
+QRegularExpression notWrittenWarning(const QString& path, const QString& kind) {
+    return QRegularExpression(
+        "^app: " +
+        QRegularExpression::escape(
+            QStringLiteral("the preferences are not written to \"%1\": %2")
+                .arg(QDir::toNativeSeparators(path), notAFileReason(path, kind))) +
+        "$");
 }
 
 }  // namespace
@@ -106,9 +126,10 @@ class TestStartup : public QObject {
     }
 
     // A settings file that is not a regular file counts as missing: a FIFO would
-    // block start-up in its open for ever, a link to a device would never end.
-    // Start-up completes with the defaults, stderr says why, and the thing is left
-    // as it was.
+    // block start-up in its open for ever, a link to a device would never end, and a
+    // link to nothing is no first start (making the file would make whatever it
+    // points to). Start-up completes with the defaults, stderr says why, the thing is
+    // left as it was, and the preferences are not saved through it later either.
     void settingsFilesThatAreNotFiles_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("prefs");
@@ -131,12 +152,11 @@ class TestStartup : public QObject {
         if (conf)
             places << confFile();
         QStringList fifos;
+        QStringList before;
         for (const QString& place : places) {
             QVERIFY(placeNotAFile(place, kind));
-            QTest::ignoreMessage(
-                QtWarningMsg,
-                QRegularExpression(QRegularExpression::escape(QFileInfo(place).fileName()) +
-                                   "\" is not a regular file"));
+            before << describe(place);
+            QTest::ignoreMessage(QtWarningMsg, notReadWarning(place, kind));
             for (const QString& f : {place, place + ".target"})
                 if (isFifo(f))
                     fifos << f;
@@ -151,11 +171,21 @@ class TestStartup : public QObject {
         // The Internet menu shows the built-in addresses.
         QCOMPARE(kit::MenuBar::instance()->item("InternetVisittheWebsite")->text(),
                  QString("Go to www.kelvara.example"));
-        for (const QString& place : places) {
-            const QFileInfo there(place);
-            QVERIFY(there.exists() || there.isSymLink());
-            QVERIFY(!there.isFile());
-            QCOMPARE(isFifo(place), kind == "FIFO");
+        for (qsizetype i = 0; i < places.size(); ++i)
+            QCOMPARE(describe(places[i]), before[i]);
+        if (prefs) {
+            const QString path = preferencesFile();
+            QTest::ignoreMessage(QtWarningMsg, notWrittenWarning(path, kind));
+            clearRecorded();
+            {
+                FifoWatchdog watchdog(fifos);
+                QVERIFY(!app::savePreferences());
+            }
+            QCOMPARE(messages().size(), 1);
+            QVERIFY(messages().first().contains(
+                QStringLiteral("could not save the preferences to \"%1\" (%2)")
+                    .arg(QDir::toNativeSeparators(path), notAFileReason(path, kind))));
+            QCOMPARE(describe(path), before.first());
         }
         removePreferencesFile();
         removeAnything(preferencesFile());

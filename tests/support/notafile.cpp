@@ -5,18 +5,62 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <chrono>
 
 namespace kelvaratest {
+namespace {
+
+// A device node like /dev/null, made in the test's own folder: should a guard ever
+// fail, a write through a link to it replaces this node, never a real device.
+bool makeDevice(const QString& p) {
+    return ::mknod(QFile::encodeName(p).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+}
+
+bool mayMakeDevices() {
+    static const bool may = [] {
+        const QString probe =
+            QDir::temp().filePath(QStringLiteral("kelvara-device-probe-%1").arg(::getpid()));
+        const bool made = makeDevice(probe);
+        QFile::remove(probe);
+        return made;
+    }();
+    return may;
+}
+
+// A socket's name stays in the folder after the socket is closed.
+bool makeSocket(const QString& p) {
+    const QByteArray name = QFile::encodeName(p);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+}  // namespace
 
 QStringList notAFileKinds() {
-    // No links to devices: should a guard ever fail, a write through the link would
-    // replace the device itself when the tests run as root.
-    return {QStringLiteral("FIFO"), QStringLiteral("folder"), QStringLiteral("link to a FIFO"),
-            QStringLiteral("link to a folder")};
+    QStringList kinds{QStringLiteral("FIFO"),           QStringLiteral("folder"),
+                      QStringLiteral("link to a FIFO"), QStringLiteral("link to a folder"),
+                      QStringLiteral("socket"),         QStringLiteral("link loop"),
+                      QStringLiteral("dangling link")};
+    if (mayMakeDevices())
+        kinds << QStringLiteral("link to a device");
+    return kinds;
 }
 
 bool isFifo(const QString& path) {
@@ -45,11 +89,61 @@ bool placeNotAFile(const QString& path, const QString& kind) {
         return fifo(path);
     if (kind == QLatin1String("folder"))
         return QDir().mkpath(path);
+    if (kind == QLatin1String("socket"))
+        return makeSocket(path);
     if (kind == QLatin1String("link to a FIFO"))
         return fifo(target) && QFile::link(target, path);
     if (kind == QLatin1String("link to a folder"))
         return QDir().mkpath(target) && QFile::link(target, path);
+    if (kind == QLatin1String("link to a device"))
+        return makeDevice(target) && QFile::link(target, path);
+    if (kind == QLatin1String("link loop"))
+        return QFile::link(target, path) && QFile::link(path, target);
+    if (kind == QLatin1String("dangling link"))
+        return QFile::link(target, path);
     return false;
+}
+
+QString notAFileReason(const QString& path, const QString& kind) {
+    if (kind.endsWith(QLatin1String("folder")))
+        return QStringLiteral("it is a folder");
+    if (kind == QLatin1String("link loop"))
+        return QStringLiteral("it is a link that leads round in a loop");
+    if (kind == QLatin1String("dangling link"))
+        return QStringLiteral("it is a link to \"%1\", which does not exist")
+            .arg(QDir::toNativeSeparators(path + QStringLiteral(".target")));
+    return QStringLiteral("it is not a regular file");
+}
+
+QString describe(const QString& path) {
+    QStringList parts;
+    for (const QString& p : {path, path + QStringLiteral(".target")}) {
+        const QByteArray name = QFile::encodeName(p);
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0) {
+            parts << QStringLiteral("nothing");
+        } else if (S_ISLNK(st.st_mode)) {
+            char to[4096];
+            const ssize_t n = ::readlink(name.constData(), to, sizeof to);
+            parts << QStringLiteral("link to ") +
+                         (n < 0 ? QStringLiteral("?") : QFile::decodeName(QByteArray(to, int(n))));
+        } else if (S_ISREG(st.st_mode)) {
+            QFile f(p);
+            parts << QStringLiteral("file: ") +
+                         QString::fromUtf8(f.open(QIODevice::ReadOnly) ? f.readAll() : "?");
+        } else if (S_ISDIR(st.st_mode)) {
+            parts << QStringLiteral("folder");
+        } else if (S_ISFIFO(st.st_mode)) {
+            parts << QStringLiteral("FIFO");
+        } else if (S_ISSOCK(st.st_mode)) {
+            parts << QStringLiteral("socket");
+        } else if (S_ISCHR(st.st_mode)) {
+            parts << QStringLiteral("device %1,%2").arg(major(st.st_rdev)).arg(minor(st.st_rdev));
+        } else {
+            parts << QStringLiteral("other");
+        }
+    }
+    return parts.join(QStringLiteral(" | "));
 }
 
 FifoWatchdog::FifoWatchdog(QStringList fifos, int seconds)

@@ -1,7 +1,8 @@
 #pragma once
-// Things that stand where a settings file should be but are not regular files, for
-// the tests of start-up and of the preferences: a FIFO, a folder and links to both,
-// all inside the test's own folders. And a watchdog for code that may block on a FIFO.
+// Things that stand where a file should be but are not regular files, for the tests
+// of start-up, the preferences and the Report Maker's Save: a FIFO, a folder, a
+// socket, links to them and to a device, a link loop and a link to nothing, all
+// inside the test's own folders. And a watchdog for code that may block on a FIFO.
 
 #include <QString>
 #include <QStringList>
@@ -13,11 +14,19 @@
 
 namespace kelvaratest {
 
-// The kinds placeNotAFile() makes, as named there.
+// The kinds placeNotAFile() makes, as named there ("link to a device" only where
+// this user may make a device node).
 QStringList notAFileKinds();
 // Puts one of them at `path` (removing whatever was there); false if it could not.
-// A FIFO made for a link target sits beside it, named path + ".target".
+// A link's target sits beside it, named path + ".target" (for a link loop, the
+// second link; for a link to nothing, nothing).
 bool placeNotAFile(const QString& path, const QString& kind);
+// Why the program refuses to write or read such a thing at `path`, in its words.
+QString notAFileReason(const QString& path, const QString& kind);
+// What stands at `path` and at path + ".target", not following links: the kind of
+// each, a link's target, a regular file's bytes. Equal before and after when
+// nothing there was touched.
+QString describe(const QString& path);
 // Removes a file, FIFO, folder or link at `path` and a link's ".target" beside it.
 void removeAnything(const QString& path);
 // Whether `path` is a FIFO itself (not following a link).

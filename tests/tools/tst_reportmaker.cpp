@@ -29,6 +29,7 @@
 #include "kit/dialogs.h"
 #include "kit/forms.h"
 #include "kit/window.h"
+#include "support/notafile.h"
 #include "support/testmain.h"
 #include "tools/vectors/reportmakerwindow.h"
 
@@ -517,6 +518,57 @@ class TestReportMaker : public QObject {
         QVERIFY(editOf(w)->document()->isModified());
         QFile::setPermissions(file("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ExeOwner);
+    }
+
+    // Save puts a new file in place of the one chosen: anything there that is not a
+    // regular file, nor a link to one, would be replaced (a pipe, a device) or written
+    // through (a link to nothing), so it is left exactly as it was and the user is told
+    // why; the text stays, still to be saved.
+    void saveLeavesWhatIsNotAFileAlone_data() {
+        QTest::addColumn<QString>("kind");
+        for (const QString& kind : kelvaratest::notAFileKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void saveLeavesWhatIsNotAFileAlone() {
+        QFETCH(QString, kind);
+        const QString path = file("report");
+        QVERIFY(kelvaratest::placeNotAFile(path, kind));
+        const QString before = kelvaratest::describe(path);
+        ReportMakerWindow* w = maker();
+        editOf(w)->insertPlainText(QStringLiteral("my work"));
+        kelvaratest::queueAnswer(pathAnswer(path));
+        {
+            kelvaratest::FifoWatchdog watchdog({path, path + ".target"});
+            trigger(w, "ToolbarItem3");
+            QVERIFY2(!watchdog.fired(), "the save blocked on a FIFO");
+        }
+        QCOMPARE(kelvaratest::describe(path), before);
+        QCOMPARE(kelvaratest::messages(),
+                 QStringList{QStringLiteral("The file \"report\" could not be saved: %1.")
+                                 .arg(kelvaratest::notAFileReason(path, kind))});
+        QCOMPARE(editOf(w)->toPlainText(), QString("my work"));
+        QVERIFY(editOf(w)->document()->isModified());
+        kelvaratest::removeAnything(path);
+    }
+
+    // A link to a regular file, through further links and relative to its own folder,
+    // is saved through: the file it leads to takes the text, the links stay.
+    void saveWritesThroughLinksToAFile() {
+        QDir().mkpath(file("kept"));
+        writeFile(file("kept/report.txt"), "the saved version");
+        QVERIFY(QFile::link(QStringLiteral("report.txt"), file("kept/latest")));
+        QVERIFY(QFile::link(QStringLiteral("kept/latest"), file("chosen")));
+        ReportMakerWindow* w = maker();
+        editOf(w)->insertPlainText(QStringLiteral("a new version"));
+        kelvaratest::queueAnswer(pathAnswer(file("chosen")));
+        trigger(w, "ToolbarItem3");
+        QVERIFY(kelvaratest::messages().isEmpty());
+        QVERIFY(!editOf(w)->document()->isModified());
+        QCOMPARE(readFile(file("kept/report.txt")), QByteArray("a new version"));
+        QCOMPARE(QFileInfo(file("chosen")).symLinkTarget(), file("kept/latest"));
+        QCOMPARE(QFileInfo(file("kept/latest")).symLinkTarget(), file("kept/report.txt"));
+        QDir(file("kept")).removeRecursively();
+        QFile::remove(file("chosen"));
     }
 
     // A write cut short at the process's file-size limit says why, keeps the file that

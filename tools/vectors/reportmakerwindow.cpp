@@ -33,6 +33,7 @@
 #include <system_error>
 
 #include "kit/dialogs.h"
+#include "kit/filekind.h"
 #include "kit/forms.h"
 #include "kit/menus.h"
 #include "kit/textarea.h"
@@ -385,8 +386,11 @@ bool ReportMakerWindow::saveText() {
                      this);
         return false;
     };
-    if (QFileInfo(path).isDir())
-        return failed(QStringLiteral("it is a folder"));
+    // The text goes to a new file put in place of the one chosen: a pipe, device or
+    // folder there would be replaced, and a link to nothing would make a file
+    // wherever it points.
+    if (const QString why = kit::whyNotARegularFile(path); !why.isEmpty())
+        return failed(why);
     QSaveFile file(path);
     // Unbuffered: a failed write is seen at the write that failed, with its reason.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
