@@ -45,8 +45,8 @@ class TestEndToEnd : public QObject {
     }
     void cleanupTestCase() { kelvaratest::stopApp(); }
 
-    // Every formula's numerical form, with long numbers in every field, stays on the
-    // lines its CRs make and fits its label both ways, in a smaller size where needed.
+    // Every formula's numerical form, with long numbers in every field, fits its label
+    // both ways, wrapped and in a smaller size where needed, but never too small to read.
     void numericalFormsFitTheirLabel() {
         for (int n = 1; n <= 3; ++n) {
             auto* w = qobject_cast<sets::SetWindow*>(set(n));
@@ -61,8 +61,9 @@ class TestEndToEnd : public QObject {
                     continue;
                 b->click();
                 const QString raw = kit::text(w, "numericaldiscription");
-                QCOMPARE(label->lines().size(), int(raw.count(QLatin1Char('\r'))) + 1);
                 const QFont fitted = label->fittedFont();
+                QVERIFY2(fitted.pixelSize() >= sets::FormulaText::kSmallestPixelSize,
+                         qPrintable(b->objectName() + ": " + raw));
                 const QFontMetricsF m(fitted);
                 for (const QString& line : label->lines())
                     QVERIFY2(m.horizontalAdvance(line) <= label->contentsRect().width(),

@@ -3,20 +3,15 @@
 // "formulapushN" buttons and a set-switch tab that clicks.
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
-#include <QHelpEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
-#include <QToolTip>
 
 #include <algorithm>
 
 #include "framefixture.h"
 #include "kit/canvas.h"
-#include "kit/longtext.h"
-#include "sets/frame/formulatext.h"
 #include "sets/frame/setwindow.h"
 #include "support/testmain.h"
 
@@ -174,57 +169,6 @@ class TestSetWindow : public QObject {
         w->show();
         QVERIFY(kit::pageBuilt(w, QStringLiteral("PagePanel1"), 3));
         QVERIFY(kit::find<QPushButton>(w, QStringLiteral("formulapush1"))->isVisible());
-    }
-
-    // The numerical form breaks its lines only at its CRs and shrinks until every
-    // line fits its label both ways, rather than wrapping or cutting a line.
-    void numericalFormNeverWraps() {
-        SetWindow* w = sample();
-        auto* label = kit::find<sets::FormulaText>(w, QStringLiteral("numericaldiscription"));
-        const QRectF room(label->contentsRect());
-        auto fitsAtItsSize = [&] {
-            const QFontMetricsF m(label->fittedFont());
-            qreal widest = 0;
-            for (const QString& line : label->lines())
-                widest = std::max(widest, m.horizontalAdvance(line));
-            return widest <= room.width() &&
-                   m.height() + (label->lines().size() - 1) * m.lineSpacing() <= room.height();
-        };
-        const QString wide = QStringLiteral("1234567890.0 m = (12345.0 m/s)(3.0 s)");
-        kit::setText(w, QStringLiteral("numericaldiscription"),
-                     wide + QStringLiteral("\r+ (9.8 m/s²)"));
-        QVERIFY(!label->wordWrap());
-        QCOMPARE(label->lines(), QStringList({wide, QStringLiteral("+ (9.8 m/s²)")}));
-        QVERIFY(label->fittedFont().pixelSize() < label->font().pixelSize());
-        QVERIFY(fitsAtItsSize());
-        // Too wide at 8 pixels: smaller still, never cut at either side.
-        const QString wider =
-            QStringLiteral("1.1e+4 m/s = sqrt 2(6.7e-11 Nm²/Kg²)(6.e+24 kg)( 1.e-6C )(2.e-6C )/");
-        kit::setText(w, QStringLiteral("numericaldiscription"),
-                     wider + QStringLiteral("\r/ (6.4e+6 m)"));
-        QVERIFY(label->fittedFont().pixelSize() < 8);
-        QVERIFY(fitsAtItsSize());
-        // Too many lines for the height shrink as well.
-        kit::setText(w, QStringLiteral("numericaldiscription"), QStringLiteral("a\rb\rc\rd\re\rf"));
-        QCOMPARE(label->lines().size(), 6);
-        QVERIFY(label->fittedFont().pixelSize() < label->font().pixelSize());
-        QVERIFY(fitsAtItsSize());
-        // Drawn smaller than its own size, the form shows whole on hover.
-        QToolTip::hideText();
-        QHelpEvent hover(QEvent::ToolTip, label->rect().center(),
-                         label->mapToGlobal(label->rect().center()));
-        QApplication::sendEvent(label, &hover);
-        QCOMPARE(QToolTip::text(), label->lines().join(QLatin1Char('\n')));
-        // A short form keeps the label's own size.
-        kit::setText(w, QStringLiteral("numericaldiscription"), QStringLiteral("2.0 s"));
-        QCOMPARE(label->fittedFont().pixelSize(), label->font().pixelSize());
-        // One that fits at no size is drawn whole, scaled down, still on one line.
-        kit::setText(w, QStringLiteral("numericaldiscription"), QString(2000, QLatin1Char('8')));
-        QCOMPARE(label->lines().size(), 1);
-        QVERIFY(room.contains(label->drawnRect()));
-        QVERIFY(label->drawnRect().width() > room.width() - 1);
-        // The eliding rule of other labels leaves the form to its own drawing.
-        QVERIFY(label->property(kit::kFitsItsOwnText).toBool());
     }
 
     void openRunsThePageChange() {
