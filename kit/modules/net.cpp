@@ -56,17 +56,9 @@ class HttpGet : public QObject {
         chunkLeft_ = -1;
         body_.clear();
         QTcpSocket* s = socket_;
-        connect(s, &QTcpSocket::readyRead, this, [this, s] {
-            if (s == socket_)
-                read();
-        });
-        connect(s, &QTcpSocket::disconnected, this, [this, s] {
-            if (s == socket_)
-                ended();
-        });
-        connect(s, &QTcpSocket::errorOccurred, this, [this, s](QAbstractSocket::SocketError e) {
-            if (s != socket_)
-                return;
+        connect(s, &QTcpSocket::readyRead, this, [this] { read(); });
+        connect(s, &QTcpSocket::disconnected, this, [this] { ended(); });
+        connect(s, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
             if (e == QAbstractSocket::RemoteHostClosedError)
                 ended();
             else
@@ -295,5 +287,7 @@ extern "C" Q_DECL_EXPORT void kelvara_http_get(const QUrl& url, int timeoutMs, q
                                                const HttpDone& done) {
     // Owned by the context: when it goes first, the request goes with it, unanswered.
     auto* get = new HttpGet(timeoutMs, std::max<qint64>(maxBody, 1), maxHeaders, context, done);
-    get->start(url);
+    // Started from the event loop, so that not even a failure answers inside the call.
+    QMetaObject::invokeMethod(
+        get, [get, url] { get->start(url); }, Qt::QueuedConnection);
 }

@@ -114,6 +114,71 @@ class TestHttp : public QObject {
         QVERIFY(server.closedByClient());
     }
 
+    // Answers as servers write them: the body ends where its length or its last
+    // chunk says, else with the connection; an answer cut short is none.
+    void framing_data() {
+        QTest::addColumn<QByteArray>("response");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("chunked") << QByteArray(
+                                        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                        "4\r\n1000\r\n2;x=y\r\n.5\r\n0\r\n\r\n")
+                                 << QByteArray("1000.5") << true;
+        QTest::newRow("chunked, cut short")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\n1000\r\n")
+            << QByteArray() << false;
+        QTest::newRow("length, cut short")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n1000") << QByteArray()
+            << false;
+        QTest::newRow("no length, ends with the connection")
+            << QByteArray("HTTP/1.0 200 OK\r\n\r\n1000.5") << QByteArray("1000.5") << true;
+        QTest::newRow("bare line ends") << QByteArray("HTTP/1.1 200 OK\nContent-Length: 4\n\n1000")
+                                        << QByteArray("1000") << true;
+        QTest::newRow("interim answer first")
+            << QByteArray(
+                   "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: "
+                   "1\r\n\r\n7")
+            << QByteArray("7") << true;
+        QTest::newRow("not HTTP") << QByteArray("hello\r\n\r\n1000") << QByteArray() << false;
+        QTest::newRow("headers never end")
+            << QByteArray("HTTP/1.1 200 OK\r\nX: y\r\n") << QByteArray() << false;
+    }
+    void framing() {
+        QFETCH(QByteArray, response);
+        OneReplyServer server(response);
+        QObject context;
+        QByteArray got;
+        bool ok = false, done = false;
+        kit::httpGet(server.url("/v.text"), 5000, 100, &context, [&](const QByteArray& b, bool o) {
+            got = b;
+            ok = o;
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        QTEST(got, "expected");
+        QTEST(ok, "ok");
+    }
+
+    // Redirects are followed, to another server or back to the same path, but not
+    // without end.
+    void redirects() {
+        OneReplyServer target(reply(200, "1000.5"));
+        OneReplyServer moved("HTTP/1.1 302 Found\r\nLocation: " +
+                             target.url("/v.text").toEncoded() + "\r\nContent-Length: 0\r\n\r\n");
+        OneReplyServer loop("HTTP/1.1 301 Moved\r\nLocation: /v.text\r\nContent-Length: 0\r\n\r\n");
+        QObject context;
+        QList<QPair<QByteArray, bool>> calls;
+        kit::httpGet(moved.url("/v.text"), 5000, 100, &context, [&](const QByteArray& b, bool o) {
+            calls.append({b, o});
+        });
+        kit::httpGet(loop.url("/v.text"), 5000, 100, &context, [&](const QByteArray& b, bool o) {
+            calls.append({b, o});
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 2, 10000);
+        QVERIFY(calls.contains({"1000.5", true}));
+        QVERIFY(calls.contains({QByteArray(), false}));
+    }
+
     // A quick answer is kept, and the deadline that passes after it adds no second one.
     void anAnswerBeforeTheDeadlineIsTheOnlyOne() {
         OneReplyServer server(reply(200, "1000.5"));
