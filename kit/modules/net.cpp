@@ -85,7 +85,8 @@ class HttpGet : public QObject {
         const QByteArray host =
             url_.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toLatin1();
         socket_->write("GET " + target + " HTTP/1.1\r\nHost: " + host +
-                       "\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n");
+                       "\r\nUser-Agent: Mozilla/5.0\r\nAccept-Encoding: identity\r\nConnection: "
+                       "close\r\n\r\n");
     }
 
     void read() {
