@@ -192,14 +192,14 @@ class TestHttp : public QObject {
         QCOMPARE(calls, (QList<QPair<QByteArray, bool>>{{"1000.5", true}}));
     }
 
-    // Answers that never end, though bytes keep coming: each request ends at its
-    // deadline as a failure, with nothing of what came, and hangs up.
-    void endlessAnswersEndAtTheDeadline_data() {
+    // Answers that never end, though bytes keep coming: each request ends at the
+    // header cap or its deadline as a failure, with nothing of what came, and hangs up.
+    void endlessAnswersEndAsFailures_data() {
         QTest::addColumn<kelvaratest::EndlessServer::Kind>("kind");
         QTest::newRow("8-KB header lines without end") << kelvaratest::EndlessServer::Kind::Headers;
         QTest::newRow("a body byte every 50 ms") << kelvaratest::EndlessServer::Kind::Drip;
     }
-    void endlessAnswersEndAtTheDeadline() {
+    void endlessAnswersEndAsFailures() {
         QFETCH(kelvaratest::EndlessServer::Kind, kind);
         kelvaratest::EndlessServer server({}, kind, 50);
         QObject context;

@@ -234,9 +234,9 @@ class TestVersionCheck : public QObject {
         QVERIFY(server.closedByClient());
     }
 
-    // Answers that never end, though bytes keep coming, end the check at its
-    // deadline as any failed check does: the number shows no notice page, the
-    // notice shows no text.
+    // Answers that never end, though bytes keep coming, end the check at the header
+    // cap or its deadline as any failed check does: the number shows no notice page,
+    // the notice shows no text.
     void endlessAnswersEndTheCheck_data() {
         QTest::addColumn<EndlessServer::Kind>("kind");
         QTest::addColumn<bool>("numberAnswers");
