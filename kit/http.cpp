@@ -8,7 +8,7 @@
 
 namespace kit {
 
-using HttpGetFunction = void (*)(const QUrl&, int, qint64, QObject*, const HttpDone&);
+using HttpGetFunction = void (*)(const QUrl&, int, qint64, qint64, QObject*, const HttpDone&);
 
 void httpGet(const QUrl& url, int timeoutMs, qint64 maxBody, QObject* context, HttpDone done) {
     const bool web =
@@ -29,7 +29,7 @@ void httpGet(const QUrl& url, int timeoutMs, qint64 maxBody, QObject* context, H
             Qt::QueuedConnection);
         return;
     }
-    get(url, timeoutMs, maxBody, context, done);
+    get(url, timeoutMs, maxBody, kMaxHeaders, context, done);
 }
 
 }  // namespace kit

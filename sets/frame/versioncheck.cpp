@@ -4,6 +4,8 @@
 #include "kit/numbers.h"
 #include "kit/settings.h"
 
+#include <algorithm>
+
 namespace sets {
 
 VersionCheck::VersionCheck(const QUrl& server, int timeoutMs, QObject* parent)
@@ -24,6 +26,7 @@ int VersionCheck::timeoutSetting() {
 }
 
 void VersionCheck::start() {
+    deadline_.setRemainingTime(timeoutMs_);
     get(kNumberPath, [this](const QByteArray& body) {
         const double version = kit::val(QString::fromUtf8(body));
         if (version > 999)
@@ -46,7 +49,10 @@ void VersionCheck::stop() {
 
 void VersionCheck::get(const char* path, std::function<void(const QByteArray&)> done) {
     const QUrl url = server_.resolved(QUrl(QString::fromLatin1(path)));
-    kit::httpGet(url, timeoutMs_, kMaxBody, this,
+    // The notice's request gets what is left of the time the number's began.
+    const int timeoutMs =
+        deadline_.isForever() ? timeoutMs_ : int(std::max<qint64>(deadline_.remainingTime(), 0));
+    kit::httpGet(url, timeoutMs, kMaxBody, this,
                  [done = std::move(done)](const QByteArray& body, bool) { done(body); });
 }
 

@@ -2,10 +2,11 @@
 // The check for a newer version: an asynchronous HTTP GET of the version number
 // on the version server and, when it is above 999, of the update notice. The
 // window never waits for the network: each answer arrives as a signal. A request
-// that cannot be completed (refused, timed out, an HTTP error) reads as an empty
-// body; every body is cut at kMaxBody bytes.
+// that cannot be completed (refused, an HTTP error, not done by the check's
+// deadline) reads as an empty body; every body is cut at kMaxBody bytes.
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QUrl>
 
@@ -20,7 +21,8 @@ class VersionCheck : public QObject {
     static constexpr const char* kNumberPath = "/download/kvrmacnumber7.text";
     static constexpr const char* kNoticePath = "/download/kvrdescription7.text";
 
-    // server: the version server's base address; timeoutMs bounds each transfer.
+    // server: the version server's base address; timeoutMs bounds the whole check,
+    // from start() to the last answer, however slowly the bytes keep coming.
     VersionCheck(const QUrl& server, int timeoutMs, QObject* parent = nullptr);
 
     // Asks for the version number; newer() follows when it reads above 999, else
@@ -45,6 +47,7 @@ class VersionCheck : public QObject {
 
     QUrl server_;
     int timeoutMs_;
+    QDeadlineTimer deadline_{QDeadlineTimer::Forever};
 };
 
 }  // namespace sets

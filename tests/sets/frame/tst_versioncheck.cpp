@@ -16,8 +16,11 @@
 #include "support/endlessserver.h"
 #include "support/testmain.h"
 
+using kelvaratest::EndlessServer;
 using sets::SetWindow;
 using sets::VersionCheck;
+
+Q_DECLARE_METATYPE(EndlessServer::Kind)
 
 namespace {
 
@@ -229,6 +232,37 @@ class TestVersionCheck : public QObject {
                  QTextOption::WrapAnywhere);
         QTRY_VERIFY_WITH_TIMEOUT(server.streamsEnded(), 20000);
         QVERIFY(server.closedByClient());
+    }
+
+    // Answers that never end, though bytes keep coming, end the check at the header
+    // cap or its deadline as any failed check does: the number shows no notice page,
+    // the notice shows no text.
+    void endlessAnswersEndTheCheck_data() {
+        QTest::addColumn<EndlessServer::Kind>("kind");
+        QTest::addColumn<bool>("numberAnswers");
+        QTest::newRow("number: endless headers") << EndlessServer::Kind::Headers << false;
+        QTest::newRow("number: dripped body") << EndlessServer::Kind::Drip << false;
+        QTest::newRow("notice: endless headers") << EndlessServer::Kind::Headers << true;
+        QTest::newRow("notice: dripped body") << EndlessServer::Kind::Drip << true;
+    }
+    void endlessAnswersEndTheCheck() {
+        QFETCH(EndlessServer::Kind, kind);
+        QFETCH(bool, numberAnswers);
+        QHash<QString, QByteArray> fixed;
+        if (numberAnswers)
+            fixed.insert(kNumber, "1001");
+        EndlessServer server(fixed, kind, 50);
+        kit::overrideSetting(QStringLiteral("network/timeoutSeconds"), 0.4);
+        SetWindow* w = openSetOne(server.url());
+        QSignalSpy done(checkOf(w), &VersionCheck::finished);
+        // Well within the server's own bound, so only the check can have ended it.
+        QVERIFY(done.wait(10000));
+        QCOMPARE(done.first().first().toBool(), numberAnswers);
+        QCOMPARE(w->page(), numberAnswers ? 8 : 0);
+        QCOMPARE(notice(w), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(server.streamsEnded(), 10000);
+        QVERIFY(server.closedByClient());
+        QCOMPARE(done.count(), 1);
     }
 
     void userMovedOnBeforeTheAnswer() {
