@@ -24,6 +24,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolBar>
 
 #include <algorithm>
@@ -61,10 +62,29 @@ QString saveFolder() {
     return QDir::homePath();
 }
 
+// Text that wraps anywhere (it holds a long run without a blank) is also laid out
+// without the font's optional shaping (ligatures, contextual forms), which takes most of
+// the time a run of megabytes needs. Scripts that cannot be read unshaped are shaped
+// all the same, and ordinary text keeps its shaping.
 void setWrap(QTextEdit* edit, QTextOption::WrapMode mode) {
+    // The wrap mode first: the text is never laid out at word boundaries with a long run.
     if (edit->wordWrapMode() != mode)
         edit->setWordWrapMode(mode);
+    QTextDocument* doc = edit->document();
+    QFont font = doc->defaultFont();
+    const bool unshaped = mode == QTextOption::WrapAnywhere;
+    if (bool(font.styleStrategy() & QFont::PreferNoShaping) != unshaped) {
+        font.setStyleStrategy(
+            QFont::StyleStrategy(unshaped ? font.styleStrategy() | QFont::PreferNoShaping
+                                          : font.styleStrategy() & ~QFont::PreferNoShaping));
+        doc->setDefaultFont(font);
+    }
 }
+
+// A paragraph longer than this keeps its layout between uses: without it, every caret
+// blink, paint and caret move analyses the whole paragraph again, a good part of a second
+// for a paragraph of megabytes.
+constexpr int kKeptLayout = 100000;  // characters
 
 // Why a chosen link leads to no file: it ends at a name that does not exist, or it
 // leads round in a loop.
@@ -296,6 +316,12 @@ void ReportMakerWindow::textChanged(int from, int /*removed*/, int added) {
     } else if (text->wordWrapMode() == QTextOption::WrapAnywhere) {
         // A deletion or a blank may have cut the last long run: look once the edits stop.
         wrapCheck_.start();
+    }
+    if (doc->characterCount() > kKeptLayout) {
+        for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() <= from + added;
+             b = b.next())
+            if (b.length() > kKeptLayout)
+                b.layout()->setCacheEnabled(true);
     }
 }
 
