@@ -304,14 +304,20 @@ class TestReportMaker : public QObject {
     void openKeepsALongParagraphWhole_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("paragraph");  // the one that keeps its layout
-        QTest::newRow("one character") << QByteArray(300000, 'w') << 0;
-        QTest::newRow("two-byte characters") << QByteArray("\xc2\xba\xc3\xa9").repeated(60000) << 0;
+        QTest::addColumn<bool>("unshaped");
+        QTest::newRow("one character") << QByteArray(300000, 'w') << 0 << true;
+        QTest::newRow("two-byte characters")
+            << QByteArray("\xc2\xba\xc3\xa9").repeated(60000) << 0 << true;
         QTest::newRow("between lines")
-            << "Vectors\n" + QByteArray("12345").repeated(30000) + "\nend, no line ending" << 1;
+            << "Vectors\n" + QByteArray("12345").repeated(30000) + "\nend, no line ending" << 1
+            << true;
+        QTest::newRow("Arabic after the run")
+            << QByteArray(150000, 'w') + " \xd8\xb3\xd9\x84\xd8\xa7\xd9\x85" << 0 << false;
     }
     void openKeepsALongParagraphWhole() {
         QFETCH(QByteArray, bytes);
         QFETCH(int, paragraph);
+        QFETCH(bool, unshaped);
         writeFile(file("long.txt"), bytes);
         ReportMakerWindow* w = maker();
         QTextEdit* e = editOf(w);
@@ -320,7 +326,7 @@ class TestReportMaker : public QObject {
         e->viewport()->repaint();
         QCoreApplication::processEvents();
         QVERIFY(kelvaratest::messages().isEmpty());
-        QVERIFY(unshaped(e));
+        QCOMPARE(::unshaped(e), unshaped);
         for (QTextBlock b = e->document()->begin(); b.isValid(); b = b.next())
             QCOMPARE(b.layout()->cacheEnabled(), b.blockNumber() == paragraph);
         // Saved to another file, byte for byte.
@@ -362,23 +368,37 @@ class TestReportMaker : public QObject {
         QTest::addColumn<QString>("how");  // paste, type, join (Backspace at the end of "before")
         QTest::addColumn<QString>("incoming");
         QTest::addColumn<bool>("anywhere");
+        // Laid out without the font's optional shaping: only text that looks the same so.
+        QTest::addColumn<bool>("unshaped");
         const QString run1000(1000, QLatin1Char('r'));
+        const QString arabic = QStringLiteral(" \u0633\u0644\u0627\u0645");
         QTest::newRow("paste 1000") << ""
-                                    << "paste" << run1000 << false;
+                                    << "paste" << run1000 << false << false;
         QTest::newRow("paste 1001") << ""
-                                    << "paste" << run1000 + "r" << true;
+                                    << "paste" << run1000 + "r" << true << true;
         QTest::newRow("paste 400,000") << ""
-                                       << "paste" << QString(400000, 'p') << true;
-        QTest::newRow("paste words") << ""
-                                     << "paste" << QString("word ").repeated(5000) << false;
+                                       << "paste" << QString(400000, 'p') << true << true;
+        QTest::newRow("paste words")
+            << ""
+            << "paste" << QString("word ").repeated(5000) << false << false;
         QTest::newRow("type the 1001st") << run1000 << "type"
-                                         << "x" << true;
+                                         << "x" << true << true;
         QTest::newRow("paste onto a run")
-            << QString(600, 'a') << "paste" << QString(600, 'b') << true;
+            << QString(600, 'a') << "paste" << QString(600, 'b') << true << true;
         QTest::newRow("join two runs") << QString(600, 'a') + " " + QString(600, 'b') << "join"
-                                       << "" << true;
+                                       << "" << true << true;
         QTest::newRow("runs in two paragraphs") << QString(600, 'a') + "\n"
-                                                << "paste" << QString(600, 'b') << false;
+                                                << "paste" << QString(600, 'b') << false << false;
+        QTest::newRow("paste a run after Arabic") << "intro" + arabic + "\n"
+                                                  << "paste" << run1000 + "r" << true << false;
+        QTest::newRow("paste Arabic after a run") << run1000 + "r"
+                                                  << "paste" << arabic << true << false;
+        QTest::newRow("paste a run with a combining mark")
+            << ""
+            << "paste" << run1000 + "e\u0301" << true << false;
+        QTest::newRow("paste a run of Greek and Cyrillic")
+            << ""
+            << "paste" << QString(600, QChar(0x3b1)) + QString(600, QChar(0x436)) << true << true;
     }
     void longRunsWrapAnywhere() {
         QFETCH(QString, before);
@@ -409,7 +429,8 @@ class TestReportMaker : public QObject {
         QCOMPARE(e->toPlainText().size(),
                  before.size() + incoming.size() - (how == "join" ? 1 : 0));
         QCOMPARE(e->wordWrapMode() == QTextOption::WrapAnywhere, anywhere);
-        QCOMPARE(unshaped(e), anywhere);
+        QFETCH(bool, unshaped);
+        QCOMPARE(::unshaped(e), unshaped);
         QCOMPARE(watch.slow(), 0);
     }
 
