@@ -1,7 +1,7 @@
 // Report Maker benchmark: long runs without a blank (pasted, typed, opened from a
 // 7 MB file), a resize after them, opening a short file over a long run in a narrow
-// window, and the longest wait of the event loop while 400 pages are printed to PDF
-// in 10 copies. Prints figures only; nothing here is a test.
+// window, and the longest wait of the event loop while a 7 MB file opens and while 400
+// pages are printed to PDF in 10 copies. Prints figures only; nothing here is a test.
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -72,6 +74,48 @@ void writeFile(const QString& path, const QByteArray& bytes) {
         f.write(bytes);
 }
 
+// Processor time of this process (user and system), in milliseconds: on a busy machine
+// it says more about the work done than the wall clock does.
+double cpuMs() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return (use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1e3 +
+           (use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e3;
+}
+
+// How long `work` took and the longest time the event loop waited for a turn while it
+// ran, and for `after` milliseconds after it, as a user would notice.
+struct Waits {
+    double ms = 0;
+    double longestMs = 0;
+    size_t turns = 0;
+};
+template <typename Work>
+Waits watchTurns(Work work, int after = 0) {
+    std::vector<qint64> turns;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] { turns.push_back(clock.nsecsElapsed()); });
+    tick.start();
+    QCoreApplication::processEvents();
+    turns.clear();
+    const qint64 start = clock.nsecsElapsed();
+    work();
+    const qint64 end = clock.nsecsElapsed();
+    while (clock.nsecsElapsed() - end < after * qint64(1000000))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    tick.stop();
+    const size_t counted = turns.size();
+    turns.insert(turns.begin(), start);
+    turns.push_back(std::max(end, clock.nsecsElapsed()));
+    qint64 longest = 0;
+    for (size_t i = 1; i < turns.size(); ++i)
+        longest = std::max(longest, turns[i] - turns[i - 1]);
+    return {double(end - start) / 1e6, double(longest) / 1e6, counted};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,19 +160,38 @@ int main(int argc, char** argv) {
     const QString small = dir.filePath(QStringLiteral("small.txt"));
     writeFile(small, "A short report.\nVector 1: 3 m at 30º\n");
 
-    // A 7 MB file without a blank, into the window as it opens; then a short file over it.
+    // A 7 MB file without a blank, into the window as it opens, and the second after it
+    // (the caret blinks); then a short file over it. A 7 MB file of lines of words for
+    // comparison.
     if (want("open")) {
         fresh();
         const QString run7 = dir.filePath(QStringLiteral("run7.txt"));
         writeFile(run7, QByteArray(7 * 1000 * 1000, 'w'));
         const long rssBefore = bench::residentKb();
         answerPath = run7;
-        std::printf("open_7mb_run_ms=%.1f", timed(edit, [&] { open->trigger(); }));
+        double usable = 0;
+        double cpu = 0;
+        const Waits waits = watchTurns(
+            [&] {
+                cpu = cpuMs();
+                usable = timed(edit, [&] { open->trigger(); });
+                cpu = cpuMs() - cpu;
+            },
+            1000);
+        std::printf("open_7mb_run_ms=%.1f longest_wait_ms=%.1f turns=%zu cpu_ms=%.1f", usable,
+                    waits.longestMs, waits.turns, cpu);
         std::printf(" rss_growth_kb=%ld peak_kb=%ld\n", bench::residentKb() - rssBefore,
                     bench::peakKb());
 
         answerPath = small;
         std::printf("open_short_over_7mb_run_ms=%.1f\n", timed(edit, [&] { open->trigger(); }));
+
+        fresh();
+        const QString words7 = dir.filePath(QStringLiteral("words7.txt"));
+        writeFile(words7, QByteArray("Vector 1: 3 m at 30 degrees, and its parts.\n")
+                              .repeated(7 * 1000 * 1000 / 45));
+        answerPath = words7;
+        std::printf("open_7mb_words_ms=%.1f\n", timed(edit, [&] { open->trigger(); }));
     }
 
     // A short file over a 100,000-character run opened from a file, in a narrow window.
@@ -186,30 +249,14 @@ int main(int argc, char** argv) {
         edit->setPlainText(lines.join(QLatin1Char('\n')));
         settle(edit);
         answerPath = dir.filePath(QStringLiteral("out.pdf"));
-        std::vector<qint64> turns;
-        QElapsedTimer clock;
-        clock.start();
-        QTimer tick;
-        tick.setInterval(0);
-        QObject::connect(&tick, &QTimer::timeout, [&] { turns.push_back(clock.nsecsElapsed()); });
-        tick.start();
-        QCoreApplication::processEvents();
-        turns.clear();
-        const qint64 start = clock.nsecsElapsed();
-        kit::find<QAction>(maker, QStringLiteral("ToolbarItem2"))->trigger();
-        const qint64 end = clock.nsecsElapsed();
-        tick.stop();
-        turns.insert(turns.begin(), start);
-        turns.push_back(end);
-        qint64 longest = 0;
-        for (size_t i = 1; i < turns.size(); ++i)
-            longest = std::max(longest, turns[i] - turns[i - 1]);
+        const Waits waits = watchTurns(
+            [&] { kit::find<QAction>(maker, QStringLiteral("ToolbarItem2"))->trigger(); });
         QFile pdf(answerPath);
         int pages = 0;
         if (pdf.open(QIODevice::ReadOnly))
             pages = int(QString::fromLatin1(pdf.readAll()).count(QStringLiteral("/Type /Page\n")));
-        std::printf("print_10_copies_ms=%.1f longest_wait_ms=%.1f turns=%zu pages=%d\n",
-                    double(end - start) / 1e6, double(longest) / 1e6, turns.size() - 2, pages);
+        std::printf("print_10_copies_ms=%.1f longest_wait_ms=%.1f turns=%zu pages=%d\n", waits.ms,
+                    waits.longestMs, waits.turns, pages);
     }
 
     edit->document()->setModified(false);

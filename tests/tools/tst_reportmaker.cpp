@@ -13,6 +13,7 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
 
@@ -22,6 +23,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <system_error>
 
 #include <functional>
@@ -99,6 +101,11 @@ class SlowLayoutWatch {
     QObject context_;
     int slow_ = 0;
 };
+
+// Whether the area lays its text out without the font's optional shaping.
+bool unshaped(const QTextEdit* e) {
+    return e->document()->defaultFont().styleStrategy() & QFont::PreferNoShaping;
+}
 
 int pdfPages(const QString& path) {
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
@@ -282,11 +289,76 @@ class TestReportMaker : public QObject {
         trigger(w, "ToolbarItem1");
         QCOMPARE(editOf(w)->toPlainText().size(), 512 * 1024);
         QCOMPARE(editOf(w)->wordWrapMode(), QTextOption::WrapAnywhere);
-        // Ordinary text wraps at word boundaries again.
+        QVERIFY(unshaped(editOf(w)));
+        // Ordinary text wraps at word boundaries again, and is shaped.
         writeFile(file("words.txt"), "short words");
         kelvaratest::queueAnswer(pathAnswer(file("words.txt")));
         trigger(w, "ToolbarItem1");
         QCOMPARE(editOf(w)->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QVERIFY(!unshaped(editOf(w)));
+    }
+
+    // A file of megabytes in one paragraph took seconds to lay out, and as long again for
+    // every caret blink and paint after it. What the area shows and saves is the file's
+    // text, whole and unchanged.
+    void openKeepsALongParagraphWhole_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("paragraph");  // the one that keeps its layout
+        QTest::addColumn<bool>("unshaped");
+        QTest::newRow("one character") << QByteArray(300000, 'w') << 0 << true;
+        QTest::newRow("two-byte characters")
+            << QByteArray("\xc2\xba\xc3\xa9").repeated(60000) << 0 << true;
+        QTest::newRow("between lines")
+            << "Vectors\n" + QByteArray("12345").repeated(30000) + "\nend, no line ending" << 1
+            << true;
+        QTest::newRow("Arabic after the run")
+            << QByteArray(150000, 'w') + " \xd8\xb3\xd9\x84\xd8\xa7\xd9\x85" << 0 << false;
+    }
+    void openKeepsALongParagraphWhole() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, paragraph);
+        QFETCH(bool, unshaped);
+        writeFile(file("long.txt"), bytes);
+        ReportMakerWindow* w = maker();
+        QTextEdit* e = editOf(w);
+        kelvaratest::queueAnswer(pathAnswer(file("long.txt")));
+        trigger(w, "ToolbarItem1");
+        e->viewport()->repaint();
+        QCoreApplication::processEvents();
+        QVERIFY(kelvaratest::messages().isEmpty());
+        QCOMPARE(::unshaped(e), unshaped);
+        for (QTextBlock b = e->document()->begin(); b.isValid(); b = b.next())
+            QCOMPARE(b.layout()->cacheEnabled(), b.blockNumber() == paragraph);
+        // Saved to another file, byte for byte.
+        kelvaratest::queueAnswer(pathAnswer(file("saved.txt")));
+        trigger(w, "ToolbarItem3");
+        QVERIFY(kelvaratest::messages().isEmpty());
+        QCOMPARE(readFile(file("saved.txt")), bytes);
+        QCOMPARE(e->toPlainText(), QString::fromUtf8(bytes));
+    }
+
+    // The layout a long paragraph keeps follows its edits.
+    void aKeptLayoutFollowsTheText() {
+        writeFile(file("long.txt"), QByteArray(200000, 'w'));
+        ReportMakerWindow* w = maker();
+        QTextEdit* e = editOf(w);
+        kelvaratest::queueAnswer(pathAnswer(file("long.txt")));
+        trigger(w, "ToolbarItem1");
+        e->viewport()->repaint();
+        const QTextLayout* layout = e->document()->begin().layout();
+        QVERIFY(layout->cacheEnabled());
+        const int lines = layout->lineCount();
+        QVERIFY2(lines > 100, qPrintable(QString::number(lines)));
+        // Half the paragraph goes: half the lines, and the last one ends at the text's end.
+        QTextCursor c(e->document());
+        c.setPosition(100000, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        e->viewport()->repaint();
+        QVERIFY2(std::abs(layout->lineCount() - lines / 2) <= 1,
+                 qPrintable(QStringLiteral("%1 of %2").arg(layout->lineCount()).arg(lines)));
+        const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+        QCOMPARE(last.textStart() + last.textLength(), 100000);
+        QCOMPARE(e->toPlainText(), QString(100000, QLatin1Char('w')));
     }
 
     // One rule for typed, pasted and opened text: a run of more than 1000 characters
@@ -296,23 +368,37 @@ class TestReportMaker : public QObject {
         QTest::addColumn<QString>("how");  // paste, type, join (Backspace at the end of "before")
         QTest::addColumn<QString>("incoming");
         QTest::addColumn<bool>("anywhere");
+        // Laid out without the font's optional shaping: only text that looks the same so.
+        QTest::addColumn<bool>("unshaped");
         const QString run1000(1000, QLatin1Char('r'));
+        const QString arabic = QStringLiteral(" \u0633\u0644\u0627\u0645");
         QTest::newRow("paste 1000") << ""
-                                    << "paste" << run1000 << false;
+                                    << "paste" << run1000 << false << false;
         QTest::newRow("paste 1001") << ""
-                                    << "paste" << run1000 + "r" << true;
+                                    << "paste" << run1000 + "r" << true << true;
         QTest::newRow("paste 400,000") << ""
-                                       << "paste" << QString(400000, 'p') << true;
-        QTest::newRow("paste words") << ""
-                                     << "paste" << QString("word ").repeated(5000) << false;
+                                       << "paste" << QString(400000, 'p') << true << true;
+        QTest::newRow("paste words")
+            << ""
+            << "paste" << QString("word ").repeated(5000) << false << false;
         QTest::newRow("type the 1001st") << run1000 << "type"
-                                         << "x" << true;
+                                         << "x" << true << true;
         QTest::newRow("paste onto a run")
-            << QString(600, 'a') << "paste" << QString(600, 'b') << true;
+            << QString(600, 'a') << "paste" << QString(600, 'b') << true << true;
         QTest::newRow("join two runs") << QString(600, 'a') + " " + QString(600, 'b') << "join"
-                                       << "" << true;
+                                       << "" << true << true;
         QTest::newRow("runs in two paragraphs") << QString(600, 'a') + "\n"
-                                                << "paste" << QString(600, 'b') << false;
+                                                << "paste" << QString(600, 'b') << false << false;
+        QTest::newRow("paste a run after Arabic") << "intro" + arabic + "\n"
+                                                  << "paste" << run1000 + "r" << true << false;
+        QTest::newRow("paste Arabic after a run") << run1000 + "r"
+                                                  << "paste" << arabic << true << false;
+        QTest::newRow("paste a run with a combining mark")
+            << ""
+            << "paste" << run1000 + "e\u0301" << true << false;
+        QTest::newRow("paste a run of Greek and Cyrillic")
+            << ""
+            << "paste" << QString(600, QChar(0x3b1)) + QString(600, QChar(0x436)) << true << true;
     }
     void longRunsWrapAnywhere() {
         QFETCH(QString, before);
@@ -343,6 +429,8 @@ class TestReportMaker : public QObject {
         QCOMPARE(e->toPlainText().size(),
                  before.size() + incoming.size() - (how == "join" ? 1 : 0));
         QCOMPARE(e->wordWrapMode() == QTextOption::WrapAnywhere, anywhere);
+        QFETCH(bool, unshaped);
+        QCOMPARE(::unshaped(e), unshaped);
         QCOMPARE(watch.slow(), 0);
     }
 
@@ -362,9 +450,11 @@ class TestReportMaker : public QObject {
         c.setPosition(750);
         c.insertText(QStringLiteral(" "));
         QTRY_COMPARE(e->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QVERIFY(!unshaped(e));
         // Undoing brings the run, and wrapping anywhere, back; so does deleting the blank.
         e->undo();
         QCOMPARE(e->wordWrapMode(), QTextOption::WrapAnywhere);
+        QVERIFY(unshaped(e));
         e->redo();
         QTRY_COMPARE(e->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
         c.setPosition(751);

@@ -24,6 +24,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolBar>
 
 #include <algorithm>
@@ -61,10 +62,66 @@ QString saveFolder() {
     return QDir::homePath();
 }
 
-void setWrap(QTextEdit* edit, QTextOption::WrapMode mode) {
+// Whether the text looks the same laid out without the font's optional shaping
+// (ligatures, contextual forms, mark placement): it is written in scripts of one glyph
+// per character, without combining marks or characters beyond the first plane.
+bool readsUnshaped(QStringView text) {
+    for (const QChar c : text) {
+        switch (c.script()) {
+            case QChar::Script_Common:
+            case QChar::Script_Latin:
+            case QChar::Script_Greek:
+            case QChar::Script_Cyrillic:
+            case QChar::Script_Armenian:
+            case QChar::Script_Georgian:
+            case QChar::Script_Han:
+            case QChar::Script_Hiragana:
+            case QChar::Script_Katakana:
+                break;
+            default:
+                return false;
+        }
+    }
+    return true;
+}
+
+bool isUnshaped(const QTextEdit* edit) {
+    return edit->document()->defaultFont().styleStrategy() & QFont::PreferNoShaping;
+}
+
+// Text that wraps anywhere (it holds a long run without a blank) is also laid out
+// unshaped where that looks the same: shaping takes most of the time a run of megabytes
+// needs. Ordinary text keeps its shaping.
+void setWrap(QTextEdit* edit, QTextOption::WrapMode mode, bool unshaped = false) {
+    // The wrap mode first: the text is never laid out at word boundaries with a long run.
     if (edit->wordWrapMode() != mode)
         edit->setWordWrapMode(mode);
+    if (isUnshaped(edit) != unshaped) {
+        QTextDocument* doc = edit->document();
+        QFont font = doc->defaultFont();
+        font.setStyleStrategy(
+            QFont::StyleStrategy(unshaped ? font.styleStrategy() | QFont::PreferNoShaping
+                                          : font.styleStrategy() & ~QFont::PreferNoShaping));
+        doc->setDefaultFont(font);
+    }
 }
+
+// The mode for text with a long run. `fresh` is the text that came, or is about to come,
+// in; `whole`, when it is all the text. Text that once needed shaping keeps it until a
+// whole new text comes.
+void wrapAnywhere(QTextEdit* edit, QStringView fresh, bool whole) {
+    bool unshaped = readsUnshaped(fresh);
+    if (unshaped && !whole)
+        unshaped = edit->wordWrapMode() == QTextOption::WrapAnywhere
+                       ? isUnshaped(edit)
+                       : readsUnshaped(edit->document()->toRawText());
+    setWrap(edit, QTextOption::WrapAnywhere, unshaped);
+}
+
+// A paragraph longer than this keeps its layout between uses: without it, every caret
+// blink, paint and caret move analyses the whole paragraph again, a good part of a second
+// for a paragraph of megabytes.
+constexpr int kKeptLayout = 100000;  // characters
 
 // Why a chosen link leads to no file: it ends at a name that does not exist, or it
 // leads round in a loop.
@@ -274,7 +331,7 @@ bool ReportMakerWindow::eventFilter(QObject* watched, QEvent* event) {
 // below would otherwise lay the new text out twice.
 void ReportMakerWindow::expectText(QStringView incoming) {
     if (kit::hasLongRun(incoming, kLongestRun))
-        setWrap(edit(), QTextOption::WrapAnywhere);
+        wrapAnywhere(edit(), incoming, false);
 }
 
 // Runs while the document changes, after the text has changed and before the layout
@@ -287,15 +344,25 @@ void ReportMakerWindow::textChanged(int from, int /*removed*/, int added) {
     QTextCursor span(doc);
     span.setPosition(std::clamp(from - kLongestRun, 0, end));
     span.setPosition(std::clamp(from + added + kLongestRun, 0, end), QTextCursor::KeepAnchor);
-    if (kit::hasLongRun(span.selectedText(), kLongestRun)) {
-        setWrap(text, QTextOption::WrapAnywhere);
-    } else if (from == 0 && added >= end && end > 0) {
+    const QString near = span.selectedText();
+    const bool whole = from == 0 && added >= end;
+    if (kit::hasLongRun(near, kLongestRun)) {
+        wrapAnywhere(text, near, whole);
+    } else if (whole && end > 0) {
         // The whole text is new, and holds no long run. (An empty text keeps its mode:
         // there is nothing to lay out, and the text about to come may set it.)
         setWrap(text, QTextOption::WrapAtWordBoundaryOrAnywhere);
     } else if (text->wordWrapMode() == QTextOption::WrapAnywhere) {
+        // New text away from a long run may need its shaping.
+        setWrap(text, QTextOption::WrapAnywhere, isUnshaped(text) && readsUnshaped(near));
         // A deletion or a blank may have cut the last long run: look once the edits stop.
         wrapCheck_.start();
+    }
+    if (doc->characterCount() > kKeptLayout) {
+        for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() <= from + added;
+             b = b.next())
+            if (b.length() > kKeptLayout)
+                b.layout()->setCacheEnabled(true);
     }
 }
 
@@ -367,8 +434,10 @@ void ReportMakerWindow::openText() {
     }
     // The old text goes first, so that it is never laid out in the new text's mode.
     edit()->clear();
-    setWrap(edit(), kit::hasLongRun(text, kLongestRun) ? QTextOption::WrapAnywhere
-                                                       : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (kit::hasLongRun(text, kLongestRun))
+        wrapAnywhere(edit(), text, true);
+    else
+        setWrap(edit(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     // A file's text is text, never markup.
     edit()->setPlainText(text);
     edit()->document()->setModified(false);

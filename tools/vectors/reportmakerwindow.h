@@ -46,7 +46,8 @@ class ReportMakerWindow : public kit::Window {
     // Asks whether to save changed text before it goes; true when it may go.
     bool changesMayGo(const QString& question);
     // Keeps the wrap mode to the rule above as text comes and goes (typing, pasting,
-    // Open, the vectors report), before the changed text is laid out.
+    // Open, the vectors report), and lets a very long paragraph keep its layout, before
+    // the changed text is laid out.
     void textChanged(int from, int removed, int added);
     void recheckWrap();
     void expectText(QStringView incoming);
