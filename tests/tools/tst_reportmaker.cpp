@@ -548,6 +548,10 @@ class TestReportMaker : public QObject {
             << "Vectors\nVector 1: 3. at .º" << QByteArray("Vectors\nVector 1: 3. at .\xc2\xba");
         QTest::newRow("empty") << "" << QByteArray();
         QTest::newRow("ends in a line ending") << "x\n" << QByteArray("x\n");
+        QTest::newRow("no-break spaces stay") << QString::fromUtf8("5\xc2\xa0m and 3\xc2\xa0s")
+                                              << QByteArray("5\xc2\xa0m and 3\xc2\xa0s");
+        QTest::newRow("a line break within a paragraph ends a line")
+            << QString("a") + QChar(QChar::LineSeparator) + "b" << QByteArray("a\nb");
     }
     void saveWritesThePlainText() {
         QFETCH(QString, text);

@@ -464,7 +464,12 @@ bool ReportMakerWindow::saveText() {
     // Unbuffered: a failed write is seen at the write that failed, with its reason.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(whyNot(file, errno));
-    const QByteArray data = edit()->toPlainText().toUtf8();
+    // The raw text, not toPlainText(), which turns no-break spaces into blanks: only
+    // the line breaks become line endings.
+    QString text = edit()->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+        .replace(QChar::LineSeparator, QLatin1Char('\n'));
+    const QByteArray data = text.toUtf8();
     const FileSizeLimitFailsWrites limit;
     // A write cut short says nothing; the next one says why.
     qint64 done = 0;
