@@ -137,8 +137,19 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
             } else if (newFrame) {
                 fitShown(false);
             }
-        } else if (newFrame) {
+        } else if (newFrame && event->type() == QEvent::Expose) {
             fitShown(true);
+        } else if (newFrame && !fitQueued_) {
+            // The window takes the new geometry only once this event is handled.
+            fitQueued_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    fitQueued_ = false;
+                    if (isVisible())
+                        fitShown(true);
+                },
+                Qt::QueuedConnection);
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -96,6 +96,7 @@ class Window : public QMainWindow {
     std::optional<QMargins> fitFrame_;  // the frame of the last fit
     bool fitFrameReported_ = false;     // whether it was the reported one
     bool fitting_ = false;
+    bool fitQueued_ = false;
     bool shownBefore_ = false;
     // Shown where the window manager chooses and not yet mapped there: until the
     // window is exposed its position is not the one it will have.

@@ -299,7 +299,16 @@ class TestWindows : public QObject {
         w.setGeometry(QRect(QPoint(area.right() - 50, 300), w.size()));
         QMoveEvent dragged(w.pos(), QPoint(0, 0));
         QCoreApplication::sendEvent(w.windowHandle(), &dragged);
+        QCoreApplication::processEvents();
         QCOMPARE(w.geometry().left(), area.right() - 50);
+
+        // A frame the window manager changes later (a taller title bar) is fitted
+        // again, once the window has taken the geometry that came with it.
+        w.frame = frame + QMargins(0, 8, 0, 0);
+        QMoveEvent reframed(w.pos(), w.pos());
+        QCoreApplication::sendEvent(w.windowHandle(), &reframed);
+        QCoreApplication::processEvents();
+        QVERIFY(area.contains(w.geometry().marginsAdded(*w.frame)));
     }
 
     // Windows the program places open centred on the screen, or over the window in
