@@ -1,7 +1,6 @@
 #include "app/startwindow.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 
 #include "app/preferences.h"
 #include "kit/canvas.h"
@@ -18,11 +17,7 @@ StartWindow::StartWindow() : FadeWindow(QStringLiteral("splashscreen"), false) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setFormSize(999, 582);
     kit::build(content(), {kit::canvas("backdrop", 0, 0, 999, 582).pic(QStringLiteral("kvr_v7"))});
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    setPlacement(Placement::ScreenCentre);
     timer_ = new kit::Timer(this, QStringLiteral("Timer1"), 2, 2000, [this] { timerAction(); });
 }
 

@@ -14,6 +14,7 @@ namespace help {
 AboutWindow::AboutWindow() : kit::Window(QStringLiteral("aboutwindow")) {
     setWindowTitle(QString());
     setFormSize(845, 692);
+    setPlacement(Placement::ScreenCentre);
 
     kit::build(content(), {
                               kit::canvas("Canvas1", 20, 20, 798, 354).pic("v7aboutsplash"),

@@ -45,16 +45,6 @@ Window::~Window() {
         instances.erase(it);
 }
 
-void Window::setFormSize(int width, int height, bool resizable) {
-    content_->setMinimumSize(resizable ? QSize(0, 0) : QSize(width, height));
-    if (!resizable)
-        content_->setFixedSize(width, height);
-    const int bar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    resize(width, height + bar);
-    if (!resizable)
-        setFixedSize(width, height + bar);
-}
-
 namespace {
 
 // The frame last reported for any window: the best guess for a window whose own
@@ -65,6 +55,22 @@ QMargins& lastReportedFrame() {
 }
 
 }  // namespace
+
+void Window::setFormSize(int width, int height, bool resizable) {
+    content_->setMinimumSize(resizable ? QSize(0, 0) : QSize(width, height));
+    if (!resizable)
+        content_->setFixedSize(width, height);
+    if (!scroller_) {
+        const int bar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        resize(width, height + bar);
+        if (!resizable)
+            setFixedSize(width, height + bar);
+    }
+    // A form that grows while shown (a panel opened beside it) keeps its frame on
+    // the screen too; the scroll area, if any, takes the new form.
+    if (isVisible())
+        fitShown(!awaitingPlacement_);
+}
 
 void Window::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -79,18 +85,72 @@ void Window::showEvent(QShowEvent* event) {
         watched_ = handle;
         handle->installEventFilter(this);
     }
-    fitShown();
+    fitShown(false);
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        placeFirst();
+    }
+    // A window with a position of its own is mapped there, so it is moved in now;
+    // the window manager places any other once it maps it, and only then is it
+    // known whether its frame lies off the screen.
+    const bool ownPosition = testAttribute(Qt::WA_Moved);
+    awaitingPlacement_ = !ownPosition;
+    if (ownPosition)
+        fitShown(true);
+}
+
+void Window::placeFirst() {
+    if (placement_ == Placement::System)
+        return;
+    const QRect available = availableArea();
+    if (available.isEmpty())
+        return;
+    const QMargins frame = reportedFrame().value_or(lastReportedFrame());
+    QRect outer = geometry().marginsAdded(frame);
+    if (placement_ == Placement::ScreenCentre) {
+        outer.moveCenter(available.center());
+    } else {
+        const QWidget* front = frontWindow();
+        if (!front || front == this || !front->isVisible())
+            return;
+        outer.moveCenter(front->frameGeometry().center());
+    }
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 
 bool Window::eventFilter(QObject* watched, QEvent* event) {
     if (watched == watched_ && !fitting_ && isVisible() &&
         (event->type() == QEvent::Expose || event->type() == QEvent::Move ||
          event->type() == QEvent::Resize)) {
+        const std::optional<QMargins> frame = reportedFrame();
         // Fit again only when the frame is newly known or changed, so a window the
         // user drags partly off the screen stays where it is put.
-        const std::optional<QMargins> frame = reportedFrame();
-        if (frame && (!fitFrameReported_ || fitFrame_ != frame))
-            fitShown();
+        const bool newFrame = frame && (!fitFrameReported_ || fitFrame_ != frame);
+        if (awaitingPlacement_) {
+            // While the window manager puts the window into its frame, the window
+            // still reads the position it had before (0,0 for a new one, its frame
+            // off the top-left corner): its position counts once it is exposed.
+            if (event->type() == QEvent::Expose && watched_->isExposed()) {
+                awaitingPlacement_ = false;
+                if (frame)
+                    fitShown(true);
+            } else if (newFrame) {
+                fitShown(false);
+            }
+        } else if (newFrame && event->type() == QEvent::Expose) {
+            fitShown(true);
+        } else if (newFrame && !fitQueued_) {
+            // The window takes the new geometry only once this event is handled.
+            fitQueued_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    fitQueued_ = false;
+                    if (isVisible())
+                        fitShown(true);
+                },
+                Qt::QueuedConnection);
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -117,7 +177,7 @@ std::optional<QMargins> Window::reportedFrame() const {
     return frame;
 }
 
-void Window::fitShown() {
+void Window::fitShown(bool place) {
     const QRect available = availableArea();
     if (available.isEmpty())
         return;
@@ -125,12 +185,16 @@ void Window::fitShown() {
     if (reported && !reported->isNull())
         lastReportedFrame() = *reported;
     const QMargins frame = reported.value_or(lastReportedFrame());
-    fitToScreen(available, frame);
+    fit(available, frame, place);
     fitFrame_ = frame;
     fitFrameReported_ = reported.has_value();
 }
 
 void Window::fitToScreen(const QRect& available, const QMargins& frame) {
+    fit(available, frame, true);
+}
+
+void Window::fit(const QRect& available, const QMargins& frame, bool place) {
     if (available.isEmpty() || fitting_)
         return;
     fitting_ = true;
@@ -160,17 +224,20 @@ void Window::fitToScreen(const QRect& available, const QMargins& frame) {
     } else if (!fixed) {
         resize(size().boundedTo(room));
     }
-    // The frame inside the area; its top-left corner wins when nothing else can.
-    const QRect client = geometry();
-    const int frameWidth = client.width() + frame.left() + frame.right();
-    const int frameHeight = client.height() + frame.top() + frame.bottom();
-    const int left = std::max(available.left(), std::min(client.left() - frame.left(),
-                                                         available.right() + 1 - frameWidth));
-    const int top = std::max(available.top(), std::min(client.top() - frame.top(),
-                                                       available.bottom() + 1 - frameHeight));
-    const QPoint at(left + frame.left(), top + frame.top());
-    if (at != client.topLeft())
-        setGeometry(QRect(at, client.size()));
+    if (place) {
+        // The least move that brings the frame inside the area; its top-left
+        // corner wins when nothing else can.
+        const QRect client = geometry();
+        const int frameWidth = client.width() + frame.left() + frame.right();
+        const int frameHeight = client.height() + frame.top() + frame.bottom();
+        const int left = std::max(available.left(), std::min(client.left() - frame.left(),
+                                                             available.right() + 1 - frameWidth));
+        const int top = std::max(available.top(), std::min(client.top() - frame.top(),
+                                                           available.bottom() + 1 - frameHeight));
+        const QPoint at(left + frame.left(), top + frame.top());
+        if (at != client.topLeft())
+            setGeometry(QRect(at, client.size()));
+    }
     fitting_ = false;
 }
 

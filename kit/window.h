@@ -37,12 +37,24 @@ class Window : public QMainWindow {
     bool formVisible() const { return formVisible_; }
     void setFormVisible(bool visible) { formVisible_ = visible; }
 
+    // Where the window opens the first time it is shown.
+    enum class Placement {
+        System,        // where the window manager puts it
+        ScreenCentre,  // centred on the screen's available area
+        OverFront,     // centred over the window in front (else where the system puts it)
+    };
+    void setPlacement(Placement placement) { placement_ = placement; }
+    Placement placement() const { return placement_; }
+
     // Keeps the window's whole frame (the content plus `frame`: title bar and
-    // borders) inside a screen's available area: the window is moved in, and a
+    // borders) inside a screen's available area: a frame partly outside is moved in
+    // by the least distance (its top-left corner wins when it cannot fit), and a
     // fixed-size form too large for the area is shown in a scroll area that takes
     // the room left (the form keeps its coordinates; only the view scrolls).
-    // Done whenever the window is shown, with the frame the window manager has
-    // reported (a usual one until it has), and again once it reports the real one.
+    // When shown, a window is sized to the room at once; a window the program
+    // positioned is moved in at once too, one the window manager places only once
+    // it is mapped and its real frame is known. It is fitted again whenever the
+    // window manager reports a different frame.
     void fitToScreen(const QRect& available, const QMargins& frame);
     // The scroll area a form too large for the screen is shown in; nullptr if none.
     QScrollArea* scroller() const { return scroller_; }
@@ -72,14 +84,24 @@ class Window : public QMainWindow {
 
   private:
     QWidget* content_;
-    // Fits with the frame reported, else the last one any window reported.
-    void fitShown();
+    // Fits with the frame reported, else the last one any window reported; moves
+    // the window only when `place`.
+    void fitShown(bool place);
+    void fit(const QRect& available, const QMargins& frame, bool place);
+    // Puts a window never shown before where its placement says.
+    void placeFirst();
 
     QScrollArea* scroller_ = nullptr;
     QPointer<QWindow> watched_;         // the platform window whose frame is awaited
     std::optional<QMargins> fitFrame_;  // the frame of the last fit
     bool fitFrameReported_ = false;     // whether it was the reported one
     bool fitting_ = false;
+    bool fitQueued_ = false;
+    bool shownBefore_ = false;
+    // Shown where the window manager chooses and not yet mapped there: until the
+    // window is exposed its position is not the one it will have.
+    bool awaitingPlacement_ = false;
+    Placement placement_ = Placement::System;
     bool formVisible_ = true;
     QHash<QString, std::function<bool()>> menuHandlers_;
 };

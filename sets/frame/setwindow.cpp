@@ -5,12 +5,10 @@
 #include <QAbstractButton>
 #include <QCursor>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <algorithm>
 
@@ -113,8 +111,7 @@ SetWindow::SetWindow(SetTable table) : kit::Window(table.className), table_(std:
     if (table_.maximumSize != table_.size)
         setMaximumSize(table_.maximumSize.width(),
                        table_.maximumSize.height() + (size().height() - table_.size.height()));
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    setPlacement(Placement::ScreenCentre);
     buildFrame();
 }
 

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 #include "kit/forms.h"
+#include "kit/menus.h"
 #include "kit/window.h"
 #include "support/testmain.h"
 
@@ -59,7 +60,10 @@ class ClosesItself : public kit::Window {
 class FakeDesk : public kit::Window {
     Q_OBJECT
   public:
-    FakeDesk() : kit::Window(QStringLiteral("fakedesk"), false) {}
+    explicit FakeDesk(Placement placement = Placement::System)
+        : kit::Window(QStringLiteral("fakedesk"), false) {
+        setPlacement(placement);
+    }
     QRect area;
     std::optional<QMargins> frame;
 
@@ -235,6 +239,168 @@ class TestWindows : public QObject {
         next.move(0, 0);
         next.show();
         QVERIFY(next.area.contains(next.geometry().marginsAdded(real)));
+    }
+
+    // A window without a position of its own is left where the window manager puts
+    // it. Until it is exposed there, its position is the one it had before (0,0,
+    // its frame just off the top-left corner, while the window manager puts it into
+    // its frame): that reading moves nothing. Once exposed, a frame partly off the
+    // area is moved in by the least distance, and one on the screen is untouched.
+    void windowManagerPlacesIt_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("form");
+        QTest::addColumn<QPoint>("placed");
+        QTest::addColumn<QPoint>("at");
+        const QMargins box(1, 20, 1, 1), tall(4, 28, 4, 4);
+        const QRect wide(0, 0, 2560, 1440), full(0, 0, 1920, 1080), small(0, 0, 800, 600);
+        QTest::newRow("on the screen: untouched")
+            << full << box << QSize(848, 470) << QPoint(141, 349) << QPoint(141, 349);
+        QTest::newRow("beside another, right edge exact: untouched")
+            << wide << box << QSize(628, 393) << QPoint(1931, 20) << QPoint(1931, 20);
+        QTest::newRow("off the right: moved left only as far as needed")
+            << small << box << QSize(400, 300) << QPoint(500, 100) << QPoint(399, 100);
+        QTest::newRow("title bar above the top: moved down to show it")
+            << full << tall << QSize(400, 300) << QPoint(300, 10) << QPoint(300, 28);
+        // (A dock on the left keeps these clear of the test platform's own corner.)
+        QTest::newRow("off the bottom left, dock on the left, panel on top")
+            << QRect(64, 24, 1216, 776) << box << QSize(400, 300) << QPoint(-50, 600)
+            << QPoint(65, 499);
+        QTest::newRow("a pixel off the left, as wide as the screen")
+            << QRect(64, 0, 800, 600) << box << QSize(798, 539) << QPoint(64, 20) << QPoint(65, 20);
+    }
+    void windowManagerPlacesIt() {
+        QFETCH(QRect, area);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, form);
+        QFETCH(QPoint, placed);
+        QFETCH(QPoint, at);
+        FakeDesk w;
+        w.area = area;
+        w.setFormSize(form.width(), form.height());
+        w.show();
+        const QPoint before = w.geometry().topLeft();
+
+        w.frame = frame;
+        QVERIFY(!area.contains(QRect(before, w.size()).marginsAdded(frame)));
+        QResizeEvent reparented(w.size(), w.size());
+        QCoreApplication::sendEvent(w.windowHandle(), &reparented);
+        QMoveEvent stale(before, before);
+        QCoreApplication::sendEvent(w.windowHandle(), &stale);
+        QCOMPARE(w.geometry().topLeft(), before);
+
+        w.setGeometry(QRect(placed, w.size()));  // where the window manager maps it
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.geometry().topLeft(), at);
+        QVERIFY(area.contains(w.geometry().marginsAdded(frame)));
+        QCOMPARE(w.size(), form);
+
+        // Later moves are the user's: a frame dragged partly off stays there.
+        w.setGeometry(QRect(QPoint(area.right() - 50, 300), w.size()));
+        QMoveEvent dragged(w.pos(), QPoint(0, 0));
+        QCoreApplication::sendEvent(w.windowHandle(), &dragged);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.geometry().left(), area.right() - 50);
+
+        // A frame the window manager changes later (a taller title bar) is fitted
+        // again, once the window has taken the geometry that came with it.
+        w.frame = frame + QMargins(0, 8, 0, 0);
+        QMoveEvent reframed(w.pos(), w.pos());
+        QCoreApplication::sendEvent(w.windowHandle(), &reframed);
+        QCoreApplication::processEvents();
+        QVERIFY(area.contains(w.geometry().marginsAdded(*w.frame)));
+    }
+
+    // Windows the program places open centred on the screen, or over the window in
+    // front; either way no part of their frame lies off the screen.
+    void programPlacesItFirst_data() {
+        QTest::addColumn<int>("placement");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("front");
+        QTest::addColumn<QSize>("form");
+        QTest::addColumn<QRect>("expected");  // the frame
+        using P = kit::Window::Placement;
+        const QRect full(0, 0, 1920, 1080);
+        QTest::newRow("centred on the screen") << int(P::ScreenCentre) << full << QRect()
+                                               << QSize(968, 682) << QRect(475, 188, 970, 703);
+        QTest::newRow("centred, panel on top")
+            << int(P::ScreenCentre) << QRect(0, 40, 1920, 1040) << QRect() << QSize(968, 682)
+            << QRect(475, 208, 970, 703);
+        QTest::newRow("centred, larger than the screen: scrolls from the corner")
+            << int(P::ScreenCentre) << QRect(0, 0, 800, 600) << QRect() << QSize(968, 682)
+            << QRect(0, 0, 800, 600);
+        QTest::newRow("over the front window")
+            << int(P::OverFront) << full << QRect(100, 200, 600, 400) << QSize(340, 346)
+            << QRect(229, 216, 342, 367);
+        QTest::newRow("over a front window at the screen's edge: moved in")
+            << int(P::OverFront) << full << QRect(1700, 900, 300, 200) << QSize(340, 346)
+            << QRect(1578, 713, 342, 367);
+    }
+    void programPlacesItFirst() {
+        QFETCH(int, placement);
+        QFETCH(QRect, area);
+        QFETCH(QRect, front);
+        QFETCH(QSize, form);
+        QFETCH(QRect, expected);
+        const QMargins frame(1, 20, 1, 1);
+        QWidget other(nullptr, Qt::FramelessWindowHint);  // its frame is its geometry
+        if (!front.isNull()) {
+            other.setGeometry(front);
+            other.show();
+            kit::setFrontWindowOverride(&other);
+        }
+        FakeDesk w{kit::Window::Placement(placement)};
+        w.area = area;
+        w.frame = frame;
+        w.setFormSize(form.width(), form.height());
+        w.show();
+        kit::setFrontWindowOverride(nullptr);
+        QCOMPARE(w.geometry().marginsAdded(frame), expected);
+    }
+
+    // With no other window in front, a window to be put over it goes where the
+    // window manager puts it.
+    void overFrontWithNoOtherWindowInFront() {
+        FakeDesk w(kit::Window::Placement::OverFront);
+        w.area = QRect(0, 0, 1920, 1080);
+        w.frame = QMargins(1, 20, 1, 1);
+        w.setFormSize(340, 346);
+        FakeDesk plain;
+        plain.area = w.area;
+        plain.frame = w.frame;
+        plain.setFormSize(340, 346);
+        plain.show();
+        kit::setFrontWindowOverride(&w);
+        w.show();
+        kit::setFrontWindowOverride(nullptr);
+        QCOMPARE(w.geometry(), plain.geometry());
+    }
+
+    // A form that grows while shown keeps its frame on the screen: moved in where
+    // the room allows, shown through a scroll area where it does not.
+    void growingFormStaysOnTheScreen() {
+        FakeDesk w;
+        w.area = QRect(0, 0, 1280, 1024);
+        w.frame = QMargins(1, 20, 1, 1);
+        w.setFormSize(644, 599);
+        w.setGeometry(QRect(QPoint(601, 120), w.size()));
+        w.show();
+        QCOMPARE(w.geometry().topLeft(), QPoint(601, 120));
+        w.setFormSize(886, 599);
+        QCOMPARE(w.geometry().marginsAdded(*w.frame), QRect(392, 100, 888, 620));
+        QVERIFY(!w.scroller());
+
+        w.area = QRect(0, 0, 800, 600);
+        w.setFormSize(644, 560);
+        QVERIFY(w.area.contains(w.geometry().marginsAdded(*w.frame)));
+        w.setFormSize(886, 599);
+        QVERIFY(w.scroller());
+        QCOMPARE(w.content()->size(), QSize(886, 599));
+        QVERIFY(w.area.contains(w.geometry().marginsAdded(*w.frame)));
+        w.setFormSize(644, 599);
+        QCOMPARE(w.content()->size(), QSize(644, 599));
+        QCOMPARE(w.width(), 646);
+        QVERIFY(w.area.contains(w.geometry().marginsAdded(*w.frame)));
     }
 };
 

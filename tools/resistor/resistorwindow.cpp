@@ -66,6 +66,7 @@ void paint(QWidget* w, const QString& stripe, const QColor& colour) {
 ResistorWindow::ResistorWindow() : kit::Window(QStringLiteral("resistorcalc")) {
     setWindowTitle(QStringLiteral("Resistor Color Code Calculator"));
     setFormSize(340, 346);
+    setPlacement(Placement::OverFront);
 
     const auto right = int(Qt::AlignRight | Qt::AlignVCenter);
     kit::build(content(),
