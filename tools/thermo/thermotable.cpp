@@ -29,6 +29,31 @@ QString Table::cell(int row, int column) const {
     return {};
 }
 
+QStringList Table::widestNumbers(int column) {
+    // The shapes of the texts a single-precision value takes, '#' standing for a
+    // digit. Time only grows, by steps of 0.02 s to 1 s, and a float sum of such
+    // steps stops growing below 1e8: no sign, no exponent, at most eight digits or
+    // "0." and seven.
+    // The other values may be anything: a whole number below 1e15 written with all
+    // its digits, seven digits after "0.000", the exponent form (two exponent digits
+    // for a float), or a value that is not a number.
+    static const char* const time[] = {"########", "0.#######"};
+    static const char* const other[] = {"-###############", "-0.000#######", "-#.######e-##",
+                                        "NAN(000)", "-INF"};
+    QStringList shapes;
+    if (column == 0)
+        for (const char* s : time)
+            shapes << QString::fromLatin1(s);
+    else if (column > 0 && column < kColumns)
+        for (const char* s : other)
+            shapes << QString::fromLatin1(s);
+    QStringList texts;
+    for (const QString& shape : shapes)
+        for (char d = '0'; d <= '9'; ++d)
+            texts << QString(shape).replace(QLatin1Char('#'), QLatin1Char(d));
+    return texts;
+}
+
 QVariant Table::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};

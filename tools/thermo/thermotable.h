@@ -37,6 +37,9 @@ class Table : public QAbstractTableModel {
     void deleteAllRows();
     // The text a cell shows.
     QString cell(int row, int column) const;
+    // Texts at least as wide as any number a run writes into the column, whatever
+    // the font's digits: its column is made as wide as the widest of them.
+    static QStringList widestNumbers(int column);
     size_t numberRows() const { return rows_.size(); }
 
   private:

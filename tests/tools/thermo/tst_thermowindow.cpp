@@ -4,7 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -12,6 +14,7 @@
 
 #include "kit/canvas.h"
 #include "kit/forms.h"
+#include "kit/numbers.h"
 #include "kit/timer.h"
 #include "kit/window.h"
 #include "support/recorder.h"
@@ -230,6 +233,59 @@ class TestThermoWindow : public QObject {
             for (int y = 18; y < 28 && !grey; ++y)
                 grey = t.pixelColor(x, y) == QColor(180, 180, 180);
         QVERIFY(grey);
+    }
+
+    // Every value a run writes shows whole in its column, the widest forms included
+    // (all fifteen digits with a sign, seven digits after "0.000"), and so does each
+    // heading, on one line.
+    void tableShowsWholeValues_data() {
+        QTest::addColumn<QString>("systemTemp");
+        QTest::addColumn<QString>("bathTemp");
+        // What the first row shows of them.
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("as the window opens") << QString() << QString() << "^[0-9.]+ 50$";
+        QTest::newRow("widest") << "-123456789012345"
+                                << "-0.0001234567"
+                                << "^-[0-9]{15} -0\\.0001234567$";
+        QTest::newRow("exponents") << "1.234567e-30"
+                                   << "-3.333333e+37"
+                                   << "^-?[0-9.]+e[-+][0-9]{2} -3\\.333333e\\+37$";
+    }
+
+    void tableShowsWholeValues() {
+        QFETCH(QString, systemTemp);
+        QFETCH(QString, bathTemp);
+        QFETCH(QString, shown);
+        tools::ThermoWindow* w = window();
+        if (!systemTemp.isEmpty()) {
+            kit::setText(w, "systemtemp", systemTemp);
+            kit::setText(w, "bathtemp", bathTemp);
+        }
+        kit::press(w, "PushButton1");
+        for (int i = 0; i < 12; ++i)
+            timer(w, "Timer1")->fire();
+        auto* view = kit::find<QTableView>(w, "ListBox1");
+        QVERIFY(w->table()->rowCount() > 0);
+        const QHeaderView* heads = view->horizontalHeader();
+        const int margin = heads->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heads);
+        QStyleOptionViewItem opt;
+        opt.initFrom(view);
+        for (int c = 0; c < thermo::Table::kColumns; ++c) {
+            const QString heading = w->table()->heading(c);
+            QVERIFY2(heads->fontMetrics().horizontalAdvance(heading) + 2 * margin <=
+                         heads->sectionSize(c),
+                     qPrintable(heading));
+            for (int r = 0; r < w->table()->rowCount(); ++r) {
+                const QModelIndex at = w->table()->index(r, c);
+                const int need = view->itemDelegate()->sizeHint(opt, at).width();
+                QVERIFY2(need <= view->columnWidth(c), qPrintable(QString("\"%1\" needs %2 in %3")
+                                                                      .arg(w->table()->cell(r, c))
+                                                                      .arg(need)
+                                                                      .arg(view->columnWidth(c))));
+            }
+        }
+        const QString first = w->table()->cell(0, 1) + ' ' + w->table()->cell(0, 2);
+        QVERIFY2(QRegularExpression(shown).match(first).hasMatch(), qPrintable(first));
     }
 
     void ticksFillTableLabelsAndGraphs() {
