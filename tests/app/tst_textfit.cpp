@@ -528,30 +528,27 @@ class TestTextFit : public QObject {
     }
 
     // Texts a window writes when its main action runs, table rows among them: the
-    // window measured again. Fields are written first, as "name=text".
+    // window measured again.
     void afterTheMainAction_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("timer");
         QTest::addColumn<int>("ticks");
-        // The heat-exchange table's headings appear with its first row; with more
-        // rows than it shows, its scroll bar takes room from the last column.
-        QTest::newRow("heat exchange run") << "Thermowindow" << QStringList() << "PushButton1"
+        // The heat-exchange table's headings appear with its first row, and its
+        // times pass through "0.8000001".
+        QTest::newRow("heat exchange run") << "Thermowindow"
+                                           << "PushButton1"
                                            << "Timer1" << 60;
     }
 
     void afterTheMainAction() {
         QFETCH(QString, window);
-        QFETCH(QStringList, fields);
         QFETCH(QString, button);
         QFETCH(QString, timer);
         QFETCH(int, ticks);
         kit::Window* w = kit::window(window);
         QVERIFY(w);
         w->show();
-        for (const QString& f : fields)
-            kit::setText(w, f.section(QLatin1Char('='), 0, 0), f.section(QLatin1Char('='), 1));
         kit::press(w, button);
         if (!timer.isEmpty()) {
             auto* t = w->findChild<kit::Timer*>(timer);
