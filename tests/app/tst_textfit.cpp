@@ -31,6 +31,8 @@
 #include <QTreeView>
 #include <QtMath>
 
+#include <optional>
+
 #include "kit/forms.h"
 #include "kit/textfit.h"
 #include "kit/timer.h"
@@ -178,9 +180,10 @@ class Measure {
     }
 
     // The text fits when no line is wider than the box and its ink lies within
-    // the box's height.
+    // the box's height, or within the area the text may ink where that is given.
     void check(const QWidget* w, const QFont& font, const QString& text, qreal extra, QRect box,
-               int flags, const QString& part = {}, bool mayLieBeyond = true) {
+               int flags, const QString& part = {}, bool mayLieBeyond = true,
+               std::optional<QRect> inkArea = std::nullopt) {
         // A control wholly beyond its window's edge is not shown at this size.
         if (mayLieBeyond && !box.intersects(clip_))
             return;
@@ -196,7 +199,7 @@ class Measure {
         const int top = qFloor(d.inkTop);
         const int bottom = qCeil(d.inkBottom);
         // What lies beyond the window's edge does not show.
-        const QRect shown = (box & clip_).translated(-box.topLeft());
+        const QRect shown = (inkArea.value_or(box) & clip_).translated(-box.topLeft());
         if (need <= box.width() && left >= shown.left() && left + need <= shown.right() + 1 &&
             top >= shown.top() && bottom <= shown.bottom() + 1)
             return;
@@ -417,8 +420,10 @@ class Measure {
                 int flags = int(opt.displayAlignment);
                 if (wrap)
                     flags |= Qt::TextWordWrap;
+                // The painter cuts the text at the cell's edges, not at its text room.
+                const QRect cell(room.left(), opt.rect.top(), room.width(), opt.rect.height());
                 check(v, opt.font, t, 0, room, flags,
-                      QStringLiteral("row %1 column %2").arg(r).arg(c), false);
+                      QStringLiteral("row %1 column %2").arg(r).arg(c), false, cell);
             }
         }
     }
@@ -527,29 +532,46 @@ class TestTextFit : public QObject {
         report(misfits, measured);
     }
 
-    // Texts a window writes when its main action runs, table rows among them: the
-    // window measured again.
+    // Texts a window writes when its main actions run, table rows among them: the
+    // window measured again. Each step writes a field ("name=text") or presses a
+    // control ("name").
     void afterTheMainAction_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("timer");
         QTest::addColumn<int>("ticks");
         // The heat-exchange table's headings appear with its first row, and its
         // times pass through "0.8000001".
-        QTest::newRow("heat exchange run") << "Thermowindow"
-                                           << "PushButton1"
-                                           << "Timer1" << 60;
+        QTest::newRow("heat exchange run")
+            << "Thermowindow" << QStringList{"PushButton1"} << "Timer1" << 60;
+        const QStringList launch{"initialvelocity=37.3", "theta=41.7", "mass=2.3"};
+        // More rows than the tables show, and a row of the strip under each.
+        QTest::newRow("projectile, ideal table")
+            << "trajectory"
+            << launch + QStringList{"PushButton4", "iincrementsize=40", "PushButton11",
+                                    "listboxtime=1.37", "PushButton10"}
+            << QString() << 0;
+        QTest::newRow("projectile, drag table")
+            << "trajectory"
+            << launch + QStringList{"Dragcheckbox", "PushButton5",        "incrementsize2=40",
+                                    "PushButton13", "dragtimeenter=1.37", "PushButton12"}
+            << QString() << 0;
     }
 
     void afterTheMainAction() {
         QFETCH(QString, window);
-        QFETCH(QString, button);
+        QFETCH(QStringList, steps);
         QFETCH(QString, timer);
         QFETCH(int, ticks);
         kit::Window* w = kit::window(window);
         QVERIFY(w);
         w->show();
-        kit::press(w, button);
+        for (const QString& step : steps)
+            if (step.contains(QLatin1Char('=')))
+                kit::setText(w, step.section(QLatin1Char('='), 0, 0),
+                             step.section(QLatin1Char('='), 1));
+            else
+                kit::press(w, step);
         if (!timer.isEmpty()) {
             auto* t = w->findChild<kit::Timer*>(timer);
             QVERIFY(t);
