@@ -81,28 +81,29 @@ QStringList phaseUnits() {
             QString()};
 }
 
-// Each column is as wide as the widest text it can hold: its heading on one line
-// and every number a run can write into it, so that neither is cut. Either run's
-// headings and rows count, as both fill this table. Columns narrower than the table
-// share the room left; wider, the table scrolls across.
-void fitColumns(QTableView* view, int width) {
+// Each column starts as wide as the widest text a usual run shows in it: its
+// heading, each line on its own, and the numbers such a run writes. Either run's
+// headings and rows count, as both fill this table. The room left (less the
+// vertical scroll bar's) is shared among the columns. Returns the widths.
+std::vector<int> fitColumns(QTableView* view, int width) {
     QHeaderView* heads = view->horizontalHeader();
     const int margin = heads->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heads);
     const int bar = heads->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, heads);
     const QFontMetrics fm(heads->font());
     heads->setDefaultAlignment(Qt::AlignCenter);
     heads->setTextElideMode(Qt::ElideNone);
+    heads->setFixedHeight(2 * fm.lineSpacing() + 2 * margin);
     heads->setStretchLastSection(false);
     heads->setSectionResizeMode(QHeaderView::Fixed);
-    const QStringList headings[] = {tableHeadings(), phaseHeadings()};
     const QStringList units = phaseUnits();
     std::vector<int> need;
     int total = 0;
     for (int c = 0; c < thermo::Table::kColumns; ++c) {
         int widest = 0;
-        for (const QStringList& h : headings)
-            widest = std::max(widest, fm.horizontalAdvance(h[c]) + 2 * margin);
-        QStringList cells = thermo::Table::widestNumbers(c);
+        for (const QStringList& h : {tableHeadings(), phaseHeadings()})
+            for (const QString& line : thermo::Table::shownHeading(h[c]).split(QLatin1Char('\n')))
+                widest = std::max(widest, fm.horizontalAdvance(line) + 2 * margin);
+        QStringList cells = thermo::Table::usualNumbers(c);
         cells << units[c];
         for (const QString& text : cells)
             widest = std::max(widest, kit::cellWidth(view, text));
@@ -110,8 +111,36 @@ void fitColumns(QTableView* view, int width) {
         total += widest;
     }
     const int share = std::max(0, width - bar - total) / int(need.size());
-    for (size_t c = 0; c < need.size(); ++c)
-        heads->resizeSection(int(c), need[c] + share);
+    for (size_t c = 0; c < need.size(); ++c) {
+        need[c] += share;
+        heads->resizeSection(int(c), need[c]);
+    }
+    return need;
+}
+
+// A value wider than its column (a typed extreme) widens the column as it is
+// written, so no value is ever cut; the table then scrolls across. Only the new
+// rows are measured: a run adds one a tick. Emptied, the table goes back to the
+// widths it started with.
+void growColumns(QTableView* view, const std::vector<int>& widths) {
+    QHeaderView* heads = view->horizontalHeader();
+    QAbstractItemModel* model = view->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, view,
+                     [view, heads, model](const QModelIndex&, int first, int last) {
+                         for (int r = first; r <= last; ++r)
+                             for (int c = 0; c < model->columnCount(); ++c) {
+                                 const QString text = model->index(r, c).data().toString();
+                                 if (text.isEmpty())
+                                     continue;
+                                 const int need = kit::cellWidth(view, text);
+                                 if (need > heads->sectionSize(c))
+                                     heads->resizeSection(c, need);
+                             }
+                     });
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, [heads, widths] {
+        for (size_t c = 0; c < widths.size(); ++c)
+            heads->resizeSection(int(c), widths[c]);
+    });
 }
 
 }  // namespace
@@ -325,7 +354,7 @@ void ThermoWindow::buildForm() {
     view->setShowGrid(false);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
-    fitColumns(view, host->width() - 2 * view->frameWidth());
+    growColumns(view, fitColumns(view, host->width() - 2 * view->frameWidth()));
     view->horizontalHeader()->setSectionsMovable(false);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);

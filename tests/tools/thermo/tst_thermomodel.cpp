@@ -285,27 +285,26 @@ class TestThermoModel : public QObject {
         QVERIFY(t.progressed);
     }
 
-    // The texts a column is sized for are at least as wide as any the table shows
-    // in it: the widest forms a single-precision value takes, in a font with
-    // tabular digits and in one without.
-    void widestNumbersBoundEveryText_data() {
+    // The texts a column starts sized for are at least as wide as any a usual run
+    // shows in it, in a font with tabular digits and in one without.
+    void usualNumbersBoundUsualTexts_data() {
         QTest::addColumn<int>("column");
         QTest::addColumn<float>("value");
-        const float big = std::numeric_limits<float>::max();
         QTest::newRow("time, repeating digits") << 0 << 0.8000001f;
         QTest::newRow("time, smallest step") << 0 << 0.02f;
         QTest::newRow("time, where 1 s steps stop") << 0 << 33554432.0f;
         QTest::newRow("time, a long run") << 0 << 1234567.8f;
-        QTest::newRow("fifteen digits, negative") << 1 << -987654321098765.0f;
-        QTest::newRow("seven digits after 0.000") << 2 << -0.0001987654f;
-        QTest::newRow("largest") << 3 << -big;
+        QTest::newRow("temperature") << 1 << 398.6796f;
+        QTest::newRow("temperature, typed below zero") << 2 << -273.1499f;
+        QTest::newRow("temperature, thousands") << 1 << 5778.123f;
+        QTest::newRow("entropy") << 3 << -0.009855377f;
+        QTest::newRow("seven digits after 0.000") << 4 << -0.0001987654f;
+        QTest::newRow("entropy, exponent") << 3 << -1.234567e-05f;
         QTest::newRow("smallest exponent") << 4 << -std::numeric_limits<float>::denorm_min();
         QTest::newRow("small exponent") << 4 << -9.876543e-38f;
-        QTest::newRow("not a number") << 3 << std::numeric_limits<float>::quiet_NaN();
-        QTest::newRow("minus infinity") << 3 << -std::numeric_limits<float>::infinity();
     }
 
-    void widestNumbersBoundEveryText() {
+    void usualNumbersBoundUsualTexts() {
         QFETCH(int, column);
         QFETCH(float, value);
         const QString text = kit::strSingle(value);
@@ -316,7 +315,7 @@ class TestThermoModel : public QObject {
         for (const QFont& font : {proportional, mono}) {
             const QFontMetricsF fm(font);
             qreal widest = 0;
-            for (const QString& t : Table::widestNumbers(column))
+            for (const QString& t : Table::usualNumbers(column))
                 widest = std::max(widest, fm.horizontalAdvance(t));
             QVERIFY2(fm.horizontalAdvance(text) <= widest, qPrintable(text));
         }
