@@ -1,5 +1,6 @@
 #include "kit/textfit.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -442,6 +443,18 @@ QString wholeText(const QObject* control, const QString& shown) {
     if (elidedText.isValid() && elidedText.toString() == shown)
         return control->property(kWhole).toString();
     return shown;
+}
+
+int cellWidth(const QAbstractItemView* view, const QString& text) {
+    // The size the style gives a cell's contents, as the item painter asks for it.
+    QStyleOptionViewItem opt;
+    opt.initFrom(view);
+    opt.font = view->font();
+    opt.fontMetrics = QFontMetrics(opt.font);
+    opt.text = text;
+    opt.features = QStyleOptionViewItem::HasDisplay;
+    opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    return view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), view).width();
 }
 
 }  // namespace kit

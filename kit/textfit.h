@@ -13,6 +13,7 @@
 
 #include <QString>
 
+class QAbstractItemView;
 class QObject;
 class QWidget;
 
@@ -52,5 +53,10 @@ Fit fitOf(const QObject* control);
 
 // The text a control shows, or its whole text when it shows that text elided.
 QString wholeText(const QObject* control, const QString& shown);
+
+// Table and list cells are not fitted one by one: a view sizes its columns. The
+// width a column of the view needs to show the text whole in its cells, on one
+// line in the view's font, with the margins the style keeps around a cell's text.
+int cellWidth(const QAbstractItemView* view, const QString& text);
 
 }  // namespace kit

@@ -1,6 +1,7 @@
 // Every text the forms show reads whole: each caption, button, check box, radio
-// button, group title, pop-up's shown row and table heading of every registered
-// window and every page of its page panels fits its box in the control's own font.
+// button, group title, pop-up's shown row, table heading and table or list cell of
+// every registered window and every page of its page panels fits its box in the
+// control's own font.
 // Windows come from the window registry and pages from each window's page panels,
 // so windows and pages added later are checked without a change here.
 //
@@ -8,12 +9,14 @@
 // the one the forms use to fit their captions, so that a fault in either shows.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -22,9 +25,13 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTreeView>
 #include <QtMath>
+
+#include <optional>
 
 #include "kit/forms.h"
 #include "kit/textfit.h"
@@ -42,6 +49,7 @@ struct Misfit {
     QString text;
     int need = 0;
     int have = 0;
+    int lines = 1;
     int inkTop = 0;
     int inkBottom = 0;
     int height = 0;
@@ -66,14 +74,16 @@ bool ownedByQt(const QWidget* w) {
 // widest line, and the ink's top and bottom rows (relative to the box). Lines are
 // broken at line breaks and, with Qt::TextWordWrap, between words; a word longer
 // than the box stays whole and makes its line wider than the box. Lines with no ink
-// (a trailing line break) still take their place.
+// (a trailing line break) still take their place. Glyphs are drawn on whole device
+// pixels down the box: the baseline lies on the nearest.
 struct Drawn {
+    int lines = 0;
     qreal width = 0;
     qreal inkTop = 0;
     qreal inkBottom = 0;
 };
 
-Drawn layOut(const QFont& font, const QString& text, QSize box, int flags) {
+Drawn layOut(const QFont& font, const QString& text, QSize box, int flags, qreal ratio) {
     QString t = text;
     t.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(t, font);
@@ -94,6 +104,7 @@ Drawn layOut(const QFont& font, const QString& text, QSize box, int flags) {
         line.setPosition(QPointF(0, height));
         height += line.height();
         d.width = std::max(d.width, line.naturalTextWidth());
+        ++d.lines;
     }
     layout.endLayout();
     qreal top = 0;
@@ -108,7 +119,7 @@ Drawn layOut(const QFont& font, const QString& text, QSize box, int flags) {
         if (part.isEmpty())
             continue;
         const QRectF ink = fm.tightBoundingRect(part);
-        const qreal baseline = top + line.y() + line.ascent();
+        const qreal baseline = qRound((top + line.y() + line.ascent()) * ratio) / ratio;
         d.inkTop = inked ? std::min(d.inkTop, baseline + ink.top()) : baseline + ink.top();
         d.inkBottom = std::max(d.inkBottom, baseline + ink.bottom());
         inked = true;
@@ -140,9 +151,13 @@ class Measure {
             popup(p);
         else if (auto* h = qobject_cast<QHeaderView*>(w))
             header(h);
+        else if (auto* v = qobject_cast<QAbstractItemView*>(w))
+            cells(v);
     }
 
   private:
+    // Beyond any window's edge: what scrolls into view is not cut there.
+    static constexpr int kFar = 1 << 20;
     QString window_;
     QRect clip_;  // the part of the control its window shows, in its coordinates
 
@@ -165,14 +180,15 @@ class Measure {
     }
 
     // The text fits when no line is wider than the box and its ink lies within
-    // the box's height.
+    // the box's height, or within the area the text may ink where that is given.
     void check(const QWidget* w, const QFont& font, const QString& text, qreal extra, QRect box,
-               int flags, const QString& part = {}) {
+               int flags, const QString& part = {}, bool mayLieBeyond = true,
+               std::optional<QRect> inkArea = std::nullopt) {
         // A control wholly beyond its window's edge is not shown at this size.
-        if (!box.intersects(clip_))
+        if (mayLieBeyond && !box.intersects(clip_))
             return;
         ++measured;
-        const Drawn d = layOut(font, text, box.size(), flags);
+        const Drawn d = layOut(font, text, box.size(), flags, w->devicePixelRatioF());
         const int need = qCeil(d.width + extra);
         int left = 0;
         if (flags & Qt::AlignRight)
@@ -183,14 +199,14 @@ class Measure {
         const int top = qFloor(d.inkTop);
         const int bottom = qCeil(d.inkBottom);
         // What lies beyond the window's edge does not show.
-        const QRect shown = (box & clip_).translated(-box.topLeft());
+        const QRect shown = (inkArea.value_or(box) & clip_).translated(-box.topLeft());
         if (need <= box.width() && left >= shown.left() && left + need <= shown.right() + 1 &&
             top >= shown.top() && bottom <= shown.bottom() + 1)
             return;
         QString where = window_ + QLatin1Char('/') + w->objectName();
         if (!part.isEmpty())
             where += QLatin1Char(' ') + part;
-        misfits.append({where, text, need, shown.width(), top, bottom, shown.height()});
+        misfits.append({where, text, need, shown.width(), d.lines, top, bottom, shown.height()});
     }
 
     void label(QLabel* l) {
@@ -219,7 +235,8 @@ class Measure {
             box &= clip_;
             if (need.width() > box.width() || need.height() > box.height())
                 misfits.append({window_ + QLatin1Char('/') + l->objectName(), l->text(),
-                                need.width(), box.width(), 0, need.height(), box.height()});
+                                need.width(), box.width(), doc.lineCount(), 0, need.height(),
+                                box.height()});
             return;
         }
         int flags = int(l->alignment());
@@ -302,6 +319,10 @@ class Measure {
         QWidget* table = h->parentWidget();
         while (table && table->objectName().isEmpty())
             table = table->parentWidget();
+        // Headings beyond the view's edge scroll into view with its columns.
+        if (auto* view = qobject_cast<QAbstractItemView*>(h->parentWidget());
+            view && view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            clip_ = QRect(-kFar, clip_.top(), 2 * kFar, clip_.height());
         const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
         for (int s = 0; s < h->count(); ++s) {
             if (h->isSectionHidden(s))
@@ -321,6 +342,89 @@ class Measure {
             check(table ? table : h, font, text, 0,
                   QRect(h->sectionViewportPosition(s) + margin, 0, room, h->height()), flags,
                   QStringLiteral("heading %1").arg(s));
+        }
+    }
+    // Cells of a table or list: every row's text in its cell, in the cell's own font,
+    // within the room the style leaves for text in the cell, laid out as the item
+    // painter lays it out (its own line breaks, and between words when the view
+    // wraps). Rows scroll into view; columns do too when the view can scroll
+    // across, else a cell beyond the view's edge is cut.
+    void cells(QAbstractItemView* v) {
+        QAbstractItemModel* model = v->model();
+        if (!model || !v->isVisible())
+            return;
+        auto* table = qobject_cast<QTableView*>(v);
+        auto* tree = qobject_cast<QTreeView*>(v);
+        auto* list = qobject_cast<QListView*>(v);
+        const QHeaderView* heads = table  ? table->horizontalHeader()
+                                   : tree ? tree->header()
+                                          : nullptr;
+        const bool wrap = table  ? table->wordWrap()
+                          : tree ? tree->wordWrap()
+                          : list ? list->wordWrap()
+                                 : false;
+        // The view's shown part, in its viewport's coordinates.
+        const QWidget* port = v->viewport();
+        QRect shown = shownPart(v).translated(-port->pos()) & port->rect();
+        if (v->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            shown = QRect(-kFar, shown.top(), 2 * kFar, shown.height());
+        if (v->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            shown = QRect(shown.left(), -kFar, shown.width(), 2 * kFar);
+        clip_ = shown;
+        const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+        const QModelIndex root = v->rootIndex();
+        for (int r = 0; r < model->rowCount(root); ++r) {
+            if ((table && table->isRowHidden(r)) || (tree && tree->isRowHidden(r, root)) ||
+                (list && list->isRowHidden(r)))
+                continue;
+            for (int c = 0; c < model->columnCount(root); ++c) {
+                if (list ? c != list->modelColumn() : heads && heads->isSectionHidden(c))
+                    continue;
+                const QModelIndex at = model->index(r, c, root);
+                const QString text = at.data(Qt::DisplayRole).toString();
+                if (text.isEmpty())
+                    continue;
+                QStyleOptionViewItem opt;
+                opt.initFrom(v);
+                opt.widget = v;
+                opt.index = at;
+                opt.rect = v->visualRect(at);
+                const QVariant f = at.data(Qt::FontRole);
+                opt.font =
+                    f.canConvert<QFont>() ? qvariant_cast<QFont>(f).resolve(v->font()) : v->font();
+                opt.fontMetrics = QFontMetrics(opt.font);
+                opt.text = text;
+                opt.features |= QStyleOptionViewItem::HasDisplay;
+                if (wrap)
+                    opt.features |= QStyleOptionViewItem::WrapText;
+                const QVariant align = at.data(Qt::TextAlignmentRole);
+                opt.displayAlignment = align.isValid() ? Qt::Alignment(align.toInt())
+                                                       : Qt::AlignLeft | Qt::AlignVCenter;
+                const QVariant icon = at.data(Qt::DecorationRole);
+                if (icon.isValid()) {
+                    opt.features |= QStyleOptionViewItem::HasDecoration;
+                    opt.icon = qvariant_cast<QIcon>(icon);
+                    opt.decorationSize =
+                        v->iconSize().isValid()
+                            ? v->iconSize()
+                            : QSize(v->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v),
+                                    v->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v));
+                }
+                if (at.data(Qt::CheckStateRole).isValid())
+                    opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+                QString t = text;
+                t.replace(QChar::LineSeparator, QLatin1Char('\n'));
+                const QRect room = v->style()
+                                       ->subElementRect(QStyle::SE_ItemViewItemText, &opt, v)
+                                       .adjusted(margin, 0, -margin, 0);
+                int flags = int(opt.displayAlignment);
+                if (wrap)
+                    flags |= Qt::TextWordWrap;
+                // The painter cuts the text at the cell's edges, not at its text room.
+                const QRect cell(room.left(), opt.rect.top(), room.width(), opt.rect.height());
+                check(v, opt.font, t, 0, room, flags,
+                      QStringLiteral("row %1 column %2").arg(r).arg(c), false, cell);
+            }
         }
     }
 };
@@ -399,8 +503,9 @@ Measure measureWindow(kit::Window* w, bool logFits = false) {
 
 void report(const QList<Misfit>& misfits, int measured) {
     for (const Misfit& f : misfits)
-        qWarning("%s \"%s\" is %d wide in %d, inked from row %d to %d of %d", qPrintable(f.where),
-                 qPrintable(f.text), f.need, f.have, f.inkTop, f.inkBottom, f.height);
+        qWarning("%s \"%s\" is %d wide in %d on %d line(s), inked from row %d to %d of %d",
+                 qPrintable(f.where), qPrintable(f.text), f.need, f.have, f.lines, f.inkTop,
+                 f.inkBottom, f.height);
     QVERIFY2(misfits.isEmpty(), qPrintable(QStringLiteral("%1 of %2 texts do not fit their box")
                                                .arg(misfits.size())
                                                .arg(measured)));
@@ -427,28 +532,46 @@ class TestTextFit : public QObject {
         report(misfits, measured);
     }
 
-    // Texts a window writes when its main action runs: the window measured again.
+    // Texts a window writes when its main actions run, table rows among them: the
+    // window measured again. Each step writes a field ("name=text") or presses a
+    // control ("name").
     void afterTheMainAction_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("timer");
         QTest::addColumn<int>("ticks");
-        // The heat-exchange table's headings appear with its first row; with more
-        // rows than it shows, its scroll bar takes room from the last column.
-        QTest::newRow("heat exchange run") << "Thermowindow"
-                                           << "PushButton1"
-                                           << "Timer1" << 60;
+        // The heat-exchange table's headings appear with its first row, and its
+        // times pass through "0.8000001".
+        QTest::newRow("heat exchange run")
+            << "Thermowindow" << QStringList{"PushButton1"} << "Timer1" << 60;
+        const QStringList launch{"initialvelocity=37.3", "theta=41.7", "mass=2.3"};
+        // More rows than the tables show, and a row of the strip under each.
+        QTest::newRow("projectile, ideal table")
+            << "trajectory"
+            << launch + QStringList{"PushButton4", "iincrementsize=40", "PushButton11",
+                                    "listboxtime=1.37", "PushButton10"}
+            << QString() << 0;
+        QTest::newRow("projectile, drag table")
+            << "trajectory"
+            << launch + QStringList{"Dragcheckbox", "PushButton5",        "incrementsize2=40",
+                                    "PushButton13", "dragtimeenter=1.37", "PushButton12"}
+            << QString() << 0;
     }
 
     void afterTheMainAction() {
         QFETCH(QString, window);
-        QFETCH(QString, button);
+        QFETCH(QStringList, steps);
         QFETCH(QString, timer);
         QFETCH(int, ticks);
         kit::Window* w = kit::window(window);
         QVERIFY(w);
         w->show();
-        kit::press(w, button);
+        for (const QString& step : steps)
+            if (step.contains(QLatin1Char('=')))
+                kit::setText(w, step.section(QLatin1Char('='), 0, 0),
+                             step.section(QLatin1Char('='), 1));
+            else
+                kit::press(w, step);
         if (!timer.isEmpty()) {
             auto* t = w->findChild<kit::Timer*>(timer);
             QVERIFY(t);

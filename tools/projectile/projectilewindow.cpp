@@ -10,8 +10,10 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <array>
 #include <cmath>
 #include <iterator>
+#include <tuple>
 
 #include "app/commands.h"
 #include "kit/canvas.h"
@@ -21,12 +23,25 @@
 #include "kit/listbox.h"
 #include "kit/menus.h"
 #include "kit/numbers.h"
+#include "kit/textfit.h"
 
 KIT_REGISTER_WINDOW("trajectory", tools::ProjectileWindow)
 
 namespace tools {
 
 namespace {
+
+// Striped rows a little taller than the font: at twice the scale the hooks of g
+// and y reach below its height.
+class RoomyRows : public kit::StripedRows {
+  public:
+    using kit::StripedRows::StripedRows;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = kit::StripedRows::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), option.fontMetrics.height() + 2));
+        return size;
+    }
+};
 
 QString u(const char* s) {
     return QString::fromUtf8(s);
@@ -296,19 +311,42 @@ void ProjectileWindow::buildForm() {
                     .in(page),
             });
     }
-    kit::stripe(kit::find<kit::ListBox>(this, "ListBox1"));
-    kit::stripe(kit::find<kit::ListBox>(this, "ListBox3"));
+    for (const char* name : {"ListBox1", "ListBox3"}) {
+        auto* list = kit::find<kit::ListBox>(this, name);
+        list->setItemDelegate(new RoomyRows(list));
+        list->setAlternatingRowColors(false);
+    }
     for (const char* name : {"ListBox2", "ListBox4"})
         kit::find<kit::ListBox>(this, name)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // No widths of their own: the eight columns share the width equally, and the user
-    // can still resize them.
-    for (const char* name : {"ListBox1", "ListBox2", "ListBox3", "ListBox4"}) {
-        auto* list = kit::find<kit::ListBox>(this, name);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->header()->setMinimumSectionSize(16);
-        const int each = (list->width() - 2 * list->frameWidth()) / 8;
-        for (int c = 0; c < 8; ++c)
-            list->header()->resizeSection(c, each);
+    // Each column takes what its heading and its units need, and the columns share
+    // the rest equally; the user can still resize them. The table keeps room for
+    // its scroll bar, which appears once the rows fill it, and the strip under it
+    // gets the same columns.
+    for (const auto& [table, strip, heads] :
+         {std::tuple{"ListBox1", "ListBox2", projectile::idealHeadings()},
+          std::tuple{"ListBox3", "ListBox4", projectile::dragHeadings()}}) {
+        auto* list = kit::find<kit::ListBox>(this, table);
+        const QHeaderView* header = list->header();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const QStringList units = projectile::unitsRow();
+        std::array<int, 8> need{};
+        int total = 0;
+        for (size_t c = 0; c < need.size(); ++c) {
+            const int i = static_cast<int>(c);
+            need[c] = std::max(header->fontMetrics().horizontalAdvance(heads.value(i)) + 2 * margin,
+                               kit::cellWidth(list, units.value(i)));
+            total += need[c];
+        }
+        const int room = list->width() - 2 * list->frameWidth() -
+                         list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        const int share = std::max(0, room - total) / 8;
+        for (const char* name : {table, strip}) {
+            auto* l = kit::find<kit::ListBox>(this, name);
+            l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            l->header()->setMinimumSectionSize(16);
+            for (size_t c = 0; c < need.size(); ++c)
+                l->header()->resizeSection(static_cast<int>(c), need[c] + share);
+        }
     }
 
     // Readout bar, over the picture, outside the page panel.

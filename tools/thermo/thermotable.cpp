@@ -29,16 +29,55 @@ QString Table::cell(int row, int column) const {
     return {};
 }
 
+QStringList Table::usualNumbers(int column) {
+    // The shapes of the texts a single-precision value takes, '#' standing for a
+    // digit. Time only grows, by steps of 0.02 s to 1 s, and a float sum of such
+    // steps stops growing below 1e8: no sign, no exponent, at most eight digits or
+    // "0." and seven.
+    // Temperatures lie within a few thousand kelvin of zero: seven digits, three of
+    // them whole, with a sign for a value typed below zero. Entropies are small:
+    // seven digits after "0.000", or the exponent form below that. A typed extreme
+    // (fifteen whole digits, an exponent above, a value that is not a number) widens
+    // its column when it is written.
+    static const char* const time[] = {"########", "0.#######"};
+    static const char* const temperature[] = {"-###.####"};
+    static const char* const entropy[] = {"-0.000#######", "-#.######e-##"};
+    QStringList shapes;
+    if (column == 0)
+        for (const char* s : time)
+            shapes << QString::fromLatin1(s);
+    else if (column == 1 || column == 2)
+        for (const char* s : temperature)
+            shapes << QString::fromLatin1(s);
+    else if (column == 3 || column == 4)
+        for (const char* s : entropy)
+            shapes << QString::fromLatin1(s);
+    QStringList texts;
+    for (const QString& shape : shapes)
+        for (char d = '0'; d <= '9'; ++d)
+            texts << QString(shape).replace(QLatin1Char('#'), QLatin1Char(d));
+    return texts;
+}
+
 QVariant Table::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
     return cell(index.row(), index.column());
 }
 
+QString Table::shownHeading(QString heading) {
+    // A heading's unit in brackets goes on a line of its own: the columns stay
+    // narrow enough for all five to show, and no heading breaks inside "(J/K)".
+    const qsizetype unit = heading.lastIndexOf(QStringLiteral(" ("));
+    if (unit > 0)
+        heading[unit] = QLatin1Char('\n');
+    return heading;
+}
+
 QVariant Table::headerData(int section, Qt::Orientation o, int role) const {
     if (o != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return headings_.value(section);
+    return shownHeading(headings_.value(section));
 }
 
 void Table::setHeadings(const QStringList& headings) {

@@ -32,11 +32,16 @@ class Table : public QAbstractTableModel {
     // Headings of the five columns; unchanged headings cost nothing.
     void setHeadings(const QStringList& headings);
     QString heading(int column) const;
+    // A heading as the table shows it, on two lines when it names a unit.
+    static QString shownHeading(QString heading);
     void addRow(const Row& row);
     void addTextRow(const QStringList& cells);
     void deleteAllRows();
     // The text a cell shows.
     QString cell(int row, int column) const;
+    // Texts at least as wide as the numbers a usual run writes into the column,
+    // whatever the font's digits: its column starts as wide as the widest of them.
+    static QStringList usualNumbers(int column);
     size_t numberRows() const { return rows_.size(); }
 
   private:

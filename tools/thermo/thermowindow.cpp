@@ -26,6 +26,7 @@
 #include "kit/longtext.h"
 #include "kit/menus.h"
 #include "kit/numbers.h"
+#include "kit/textfit.h"
 #include "kit/timer.h"
 #include "tools/thermo/thermotable.h"
 
@@ -69,41 +70,77 @@ QStringList tableHeadings() {
             QStringLiteral("Bath Entropy (J/K)")};
 }
 
-// The width a heading needs when it may break once between words.
-int twoLineWidth(const QFontMetrics& fm, const QString& heading) {
-    const QStringList words = heading.split(QLatin1Char(' '));
-    int best = fm.horizontalAdvance(heading);
-    for (int i = 1; i < words.size(); ++i)
-        best = std::min(best, std::max(fm.horizontalAdvance(words.mid(0, i).join(QLatin1Char(' '))),
-                                       fm.horizontalAdvance(words.mid(i).join(QLatin1Char(' ')))));
-    return best;
+// The phase-change run's headings and its units row, in the same table.
+QStringList phaseHeadings() {
+    return {QStringLiteral("Temperature"), QStringLiteral("Heat"), QStringLiteral("0"), QString(),
+            QString()};
 }
 
-// The headings are wider than a fifth of the table: they break between words on a
-// heading row two lines tall, and each column is as wide as its heading needs, the
-// room left (less the scroll bar's) shared out among all but the last, so that the
-// last breaks at its space rather than at the slash of "(J/K)".
-void fitHeadings(QHeaderView* heads, int width) {
+QStringList phaseUnits() {
+    return {QStringLiteral("in Kelvin"), QStringLiteral("in Calories"), QString(), QString(),
+            QString()};
+}
+
+// Each column starts as wide as the widest text a usual run shows in it: its
+// heading, each line on its own, and the numbers such a run writes. Either run's
+// headings and rows count, as both fill this table. The room left (less the
+// vertical scroll bar's) is shared among the columns. Returns the widths.
+std::vector<int> fitColumns(QTableView* view, int width) {
+    QHeaderView* heads = view->horizontalHeader();
     const int margin = heads->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heads);
     const int bar = heads->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, heads);
     const QFontMetrics fm(heads->font());
-    heads->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    heads->setDefaultAlignment(Qt::AlignCenter);
     heads->setTextElideMode(Qt::ElideNone);
     heads->setFixedHeight(2 * fm.lineSpacing() + 2 * margin);
     heads->setStretchLastSection(false);
     heads->setSectionResizeMode(QHeaderView::Fixed);
-    const QStringList headings = tableHeadings();
+    const QStringList units = phaseUnits();
     std::vector<int> need;
     int total = 0;
-    for (const QString& h : headings) {
-        // A space's width more than the words: a line that fits ends before its space.
-        need.push_back(twoLineWidth(fm, h) + 2 * margin + fm.horizontalAdvance(QLatin1Char(' ')) +
-                       2);
-        total += need.back();
+    for (int c = 0; c < thermo::Table::kColumns; ++c) {
+        int widest = 0;
+        for (const QStringList& h : {tableHeadings(), phaseHeadings()})
+            for (const QString& line : thermo::Table::shownHeading(h[c]).split(QLatin1Char('\n')))
+                widest = std::max(widest, fm.horizontalAdvance(line) + 2 * margin);
+        QStringList cells = thermo::Table::usualNumbers(c);
+        cells << units[c];
+        for (const QString& text : cells)
+            widest = std::max(widest, kit::cellWidth(view, text));
+        need.push_back(widest);
+        total += widest;
     }
-    const int share = std::max(0, width - bar - total) / int(need.size() - 1);
-    for (size_t c = 0; c < need.size(); ++c)
-        heads->resizeSection(int(c), need[c] + (c + 1 < need.size() ? share : 0));
+    const int share = std::max(0, width - bar - total) / int(need.size());
+    for (size_t c = 0; c < need.size(); ++c) {
+        need[c] += share;
+        heads->resizeSection(int(c), need[c]);
+    }
+    return need;
+}
+
+// A value wider than its column (a typed extreme) widens the column as it is
+// written, so no value is ever cut; the table then scrolls across. Only the new
+// rows are measured: a run adds one a tick. Emptied, the table goes back to the
+// widths it started with.
+void growColumns(QTableView* view, const std::vector<int>& widths) {
+    QHeaderView* heads = view->horizontalHeader();
+    QAbstractItemModel* model = view->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, view,
+                     [view, heads, model](const QModelIndex&, int first, int last) {
+                         for (int r = first; r <= last; ++r)
+                             for (int c = 0; c < model->columnCount(); ++c) {
+                                 const QString text = model->index(r, c).data().toString();
+                                 if (text.isEmpty())
+                                     continue;
+                                 const int need = kit::cellWidth(view, text);
+                                 if (need > heads->sectionSize(c))
+                                     heads->resizeSection(c, need);
+                             }
+                     });
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, [heads, widths] {
+        for (size_t c = 0; c < widths.size(); ++c)
+            heads->resizeSection(int(c), widths[c]);
+    });
 }
 
 }  // namespace
@@ -317,12 +354,12 @@ void ThermoWindow::buildForm() {
     view->setShowGrid(false);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
-    fitHeadings(view->horizontalHeader(), host->width() - 2 * view->frameWidth());
+    growColumns(view, fitColumns(view, host->width() - 2 * view->frameWidth()));
     view->horizontalHeader()->setSectionsMovable(false);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(view);
     kit::find<QWidget>(this, "StaticText31")->raise();
@@ -784,10 +821,8 @@ void ThermoWindow::phaseTick() {
     kit::setText(this, "StaticText27",
                  QStringLiteral("Q: ") + kit::format(phase_.heat, QStringLiteral("#.##e")) +
                      QStringLiteral(" Cal"));
-    table_->setHeadings({QStringLiteral("Temperature"), QStringLiteral("Heat"), QStringLiteral("0"),
-                         QString(), QString()});
-    table_->addTextRow({QStringLiteral("in Kelvin"), QStringLiteral("in Calories"), QString(),
-                        QString(), QString()});
+    table_->setHeadings(phaseHeadings());
+    table_->addTextRow(phaseUnits());
     // A sample whose temperature is no longer a number has nothing left to show.
     if (!std::isfinite(phase_.temperature))
         timer("Timer2")->setMode(0);

@@ -1,9 +1,13 @@
 // The heat-exchange model: one tick, the phase holds, the entropies, Start's
 // scale labels, the final-state estimate and the phase-change run.
 
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <cmath>
+#include <limits>
+
+#include "kit/numbers.h"
 
 #include "support/testmain.h"
 #include "tools/thermo/thermomodel.h"
@@ -279,6 +283,42 @@ class TestThermoModel : public QObject {
         QCOMPARE(r.temp1, 273.5f);
         QVERIFY(r.dq2 > 0);
         QVERIFY(t.progressed);
+    }
+
+    // The texts a column starts sized for are at least as wide as any a usual run
+    // shows in it, in a font with tabular digits and in one without.
+    void usualNumbersBoundUsualTexts_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<float>("value");
+        QTest::newRow("time, repeating digits") << 0 << 0.8000001f;
+        QTest::newRow("time, smallest step") << 0 << 0.02f;
+        QTest::newRow("time, where 1 s steps stop") << 0 << 33554432.0f;
+        QTest::newRow("time, a long run") << 0 << 1234567.8f;
+        QTest::newRow("temperature") << 1 << 398.6796f;
+        QTest::newRow("temperature, typed below zero") << 2 << -273.1499f;
+        QTest::newRow("temperature, thousands") << 1 << 5778.123f;
+        QTest::newRow("entropy") << 3 << -0.009855377f;
+        QTest::newRow("seven digits after 0.000") << 4 << -0.0001987654f;
+        QTest::newRow("entropy, exponent") << 3 << -1.234567e-05f;
+        QTest::newRow("smallest exponent") << 4 << -std::numeric_limits<float>::denorm_min();
+        QTest::newRow("small exponent") << 4 << -9.876543e-38f;
+    }
+
+    void usualNumbersBoundUsualTexts() {
+        QFETCH(int, column);
+        QFETCH(float, value);
+        const QString text = kit::strSingle(value);
+        QFont proportional(QStringLiteral("Sans Serif"), 11);
+        proportional.setStyleHint(QFont::SansSerif);
+        QFont mono(QStringLiteral("Monospace"), 11);
+        mono.setStyleHint(QFont::TypeWriter);
+        for (const QFont& font : {proportional, mono}) {
+            const QFontMetricsF fm(font);
+            qreal widest = 0;
+            for (const QString& t : Table::usualNumbers(column))
+                widest = std::max(widest, fm.horizontalAdvance(t));
+            QVERIFY2(fm.horizontalAdvance(text) <= widest, qPrintable(text));
+        }
     }
 
     // The table keeps the latest rows: a long run stays within the cap and its

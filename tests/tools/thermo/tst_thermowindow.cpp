@@ -4,7 +4,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -12,6 +15,7 @@
 
 #include "kit/canvas.h"
 #include "kit/forms.h"
+#include "kit/numbers.h"
 #include "kit/timer.h"
 #include "kit/window.h"
 #include "support/recorder.h"
@@ -232,6 +236,90 @@ class TestThermoWindow : public QObject {
         QVERIFY(grey);
     }
 
+    // Every value a run writes shows whole in its column, and so does each line of
+    // each heading. A usual run's five columns fit the table's room side by side; a
+    // typed extreme (all fifteen digits with a sign, an exponent form) widens its
+    // column as it is written, and the table scrolls across.
+    void tableShowsWholeValues_data() {
+        QTest::addColumn<QString>("systemTemp");
+        QTest::addColumn<QString>("bathTemp");
+        // What the first row shows of them.
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("fitsAcross");
+        QTest::newRow("as the window opens") << QString() << QString() << "^[0-9.]+ 50$" << true;
+        QTest::newRow("usual, seven digits") << "273.1499"
+                                             << "398.6796"
+                                             << "^[0-9.]+ 398\\.6796$" << true;
+        QTest::newRow("widest") << "-123456789012345"
+                                << "-0.0001234567"
+                                << "^-[0-9]{15} -0\\.0001234567$" << false;
+        QTest::newRow("exponents") << "1.234567e-30"
+                                   << "-3.333333e+37"
+                                   << "^-?[0-9.]+e[-+][0-9]{2} -3\\.333333e\\+37$" << false;
+    }
+
+    void tableShowsWholeValues() {
+        QFETCH(QString, systemTemp);
+        QFETCH(QString, bathTemp);
+        QFETCH(QString, shown);
+        QFETCH(bool, fitsAcross);
+        tools::ThermoWindow* w = window();
+        w->show();
+        kit::find<QTabWidget>(w, "TabPanel1")->setCurrentIndex(1);
+        auto* view = kit::find<QTableView>(w, "ListBox1");
+        std::vector<int> before;
+        for (int c = 0; c < thermo::Table::kColumns; ++c)
+            before.push_back(view->columnWidth(c));
+        if (!systemTemp.isEmpty()) {
+            kit::setText(w, "systemtemp", systemTemp);
+            kit::setText(w, "bathtemp", bathTemp);
+        }
+        kit::press(w, "PushButton1");
+        for (int i = 0; i < 12; ++i)
+            timer(w, "Timer1")->fire();
+        QVERIFY(w->table()->rowCount() > 0);
+        const QHeaderView* heads = view->horizontalHeader();
+        const int margin = heads->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heads);
+        QStyleOptionViewItem opt;
+        opt.initFrom(view);
+        int across = 0;
+        for (int c = 0; c < thermo::Table::kColumns; ++c) {
+            const QStringList lines =
+                w->table()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().split('\n');
+            QVERIFY(lines.size() * heads->fontMetrics().lineSpacing() + 2 * margin <=
+                    heads->height());
+            for (const QString& line : lines)
+                QVERIFY2(heads->fontMetrics().horizontalAdvance(line) + 2 * margin <=
+                             heads->sectionSize(c),
+                         qPrintable(line));
+            bool grew = false;
+            for (int r = 0; r < w->table()->rowCount(); ++r) {
+                const QModelIndex at = w->table()->index(r, c);
+                const int need = view->itemDelegate()->sizeHint(opt, at).width();
+                QVERIFY2(need <= view->columnWidth(c), qPrintable(QString("\"%1\" needs %2 in %3")
+                                                                      .arg(w->table()->cell(r, c))
+                                                                      .arg(need)
+                                                                      .arg(view->columnWidth(c))));
+                grew = grew || need > before[size_t(c)];
+            }
+            // A column grows for what it shows, and only then.
+            QCOMPARE(view->columnWidth(c) > before[size_t(c)], grew);
+            across += view->columnWidth(c);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(across <= view->viewport()->width(), fitsAcross);
+        QCOMPARE(view->horizontalScrollBar()->maximum() == 0, fitsAcross);
+        const QString first = w->table()->cell(0, 1) + ' ' + w->table()->cell(0, 2);
+        QVERIFY2(QRegularExpression(shown).match(first).hasMatch(), qPrintable(first));
+        // A new run starts from the usual widths again.
+        kit::setText(w, "systemtemp", "400");
+        kit::setText(w, "bathtemp", "50");
+        kit::press(w, "PushButton1");
+        timer(w, "Timer1")->fire();
+        for (int c = 0; c < thermo::Table::kColumns; ++c)
+            QCOMPARE(view->columnWidth(c), before[size_t(c)]);
+    }
+
     void ticksFillTableLabelsAndGraphs() {
         tools::ThermoWindow* w = window();
         kit::press(w, "PushButton1");
@@ -239,6 +327,9 @@ class TestThermoWindow : public QObject {
         QCOMPARE(w->table()->rowCount(), 1);
         QCOMPARE(w->table()->heading(0), QString("Time (S)"));
         QCOMPARE(w->table()->heading(4), QString("Bath Entropy (J/K)"));
+        // Shown with its unit on a line of its own.
+        QCOMPARE(w->table()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QString("Bath Entropy\n(J/K)"));
         QCOMPARE(w->table()->cell(0, 0), QString("0.1"));
         QCOMPARE(w->table()->cell(0, 2), QString("50"));
         QCOMPARE(kit::text(w, "StaticText27"), QString("Tb = 50 K"));
