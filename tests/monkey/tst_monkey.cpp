@@ -45,6 +45,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -55,6 +56,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <QVariantAnimation>
 
 #include <pthread.h>
 #include <time.h>
@@ -874,14 +876,25 @@ void finishFades() {
 }
 
 // A text area lays out a long text a piece at a time on a wall-clock timer, and its
-// scroll bars follow the height laid out so far. Finishing every layout before
-// the events are handled leaves each text area as it is once the whole text is
-// laid out, however busy the machine.
-void finishTextLayouts() {
-    for (kit::Window* w : kit::existingWindows())
-        for (QTextEdit* edit : w->findChildren<QTextEdit*>())
+// scroll bars follow the height laid out so far. Finishing the layouts of the text
+// areas on screen before the events are handled leaves each as it is once the
+// whole text is laid out, however busy the machine. (A hidden one is finished when
+// it shows; only shown widgets are walked, since the pages not shown are many.)
+void finishTextLayouts(const QWidget* parent) {
+    for (QObject* child : parent->children()) {
+        if (!child->isWidgetType() || static_cast<QWidget*>(child)->isHidden())
+            continue;
+        if (auto* edit = qobject_cast<QTextEdit*>(child))
             if (QAbstractTextDocumentLayout* layout = edit->document()->documentLayout())
                 layout->documentSize();
+        finishTextLayouts(static_cast<QWidget*>(child));
+    }
+}
+
+void finishTextLayouts() {
+    for (kit::Window* w : kit::existingWindows())
+        if (w->isVisible())
+            finishTextLayouts(w);
 }
 
 // Qt's animations (a main window's toolbar unfolding, its areas moving) run on a
@@ -1111,6 +1124,52 @@ class TestMonkey : public QObject {
                      qPrintable(QStringLiteral("first run: %1\nsecond run: %2")
                                     .arg(logs[0].at(i), logs[1].at(i))));
         QCOMPARE(logs[1].size(), logs[0].size());
+    }
+
+    // Qt's animations move on with the actions, however long each action took by
+    // the wall clock: an animation is as far after three quick actions as after
+    // three slow ones.
+    void animationsMoveOnWithTheActionsOnly() {
+        int reached[2] = {};
+        for (int slow = 0; slow < 2; ++slow) {
+            QVariantAnimation unfold;
+            unfold.setStartValue(0);
+            unfold.setEndValue(100);
+            unfold.setDuration(20 * kStepMs);
+            unfold.start();
+            for (int action = 0; action < 3; ++action) {
+                QThread::msleep(slow ? 5 * kStepMs : 0);
+                settle();
+            }
+            reached[slow] = unfold.currentTime();
+            // Every animation ended, the clock stops, as before the first.
+            unfold.stop();
+            settle();
+            settle();
+        }
+        QVERIFY(reached[0] > 0);
+        QCOMPARE(reached[1], reached[0]);
+    }
+
+    // A text too long to be laid out at once is laid out whole by the end of the
+    // action, so the scroll bar a later action moves has its whole range.
+    void longTextsAreLaidOutWithTheAction() {
+        kelvaratest::startApp();
+        kit::Window* maker = kit::window(QStringLiteral("reportmkr"));
+        QVERIFY(maker);
+        maker->show();
+        auto* edit = kit::find<QTextEdit>(maker, QStringLiteral("EditField1"));
+        QStringList lines;
+        for (int i = 0; i < 3000; ++i)
+            lines << QStringLiteral("line %1").arg(i);
+        edit->setPlainText(lines.join(QLatin1Char('\n')));
+        settle();
+        const int range = edit->verticalScrollBar()->maximum();
+        edit->document()->documentLayout()->documentSize();
+        QCoreApplication::processEvents();
+        QCOMPARE(edit->verticalScrollBar()->maximum(), range);
+        QVERIFY(range > 3000);
+        edit->document()->setModified(false);
     }
 
   private:
