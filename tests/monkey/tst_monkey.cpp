@@ -12,14 +12,17 @@
 // page panel, so windows and pages added later are covered without a change here.
 //
 // Every choice depends on the seed alone: windows are taken in the order of their
-// names, the program's timers run on a held clock that each action moves on by
-// the same step, fades end with the action, and a pop-up menu with a loop of its
-// own is answered as soon as that loop turns. So KELVARA_MONKEY_SEED replays a
-// run action by action (the seed is printed when a run fails);
+// names, the program's timers and Qt's own animations (a toolbar that unfolds)
+// run on held clocks that each action moves on by the same step, fades end and
+// long texts are laid out whole with the action, and a pop-up menu with a loop of
+// its own is answered as soon as that loop turns. So KELVARA_MONKEY_SEED replays
+// a run action by action (the seed is printed when a run fails);
 // KELVARA_MONKEY_ACTIONS runs longer; KELVARA_MONKEY_LOG=1 prints every action.
 
+#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -42,15 +45,21 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
+#include <QVariantAnimation>
 
+#include <pthread.h>
+#include <time.h>
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
@@ -97,11 +106,15 @@ constexpr int kDefaultActions = KELVARA_MONKEY_DEFAULT_ACTIONS;
 constexpr int kStepMs = 20;
 // The in-process replay check runs this many actions twice.
 constexpr int kReplayActions = 1000;
-// An action (with the events it causes) that takes longer than this is a hang.
+// An action (with the events it causes) that works longer than this is a hang. The
+// work is the main thread's processor time, which a busy machine does not stretch.
 constexpr int kBoundMs = 2000;
 // Starting the program again (after the monkey closed every window) is start-up,
 // which the start-up benchmark measures; here it only must not hang.
 constexpr int kStartBoundMs = 10000;
+// An action that waits longer than this by the wall clock, working or not, is stuck
+// (far above what a loaded machine's disk takes to sync the preferences file).
+constexpr int kWaitBoundMs = 60000;
 
 // What the monkey types: numbers of every shape, nothing, words, the texts of
 // non-finite values in capitals (lower case ones would be found by the check),
@@ -164,14 +177,33 @@ QStringList texts() {
 // The current action, kept in a fixed buffer so that a signal handler or the
 // watchdog can print it without allocating.
 char g_current[1024];
-std::atomic<qint64> g_actionStart{0};  // steady-clock ms; 0 between actions
+std::atomic<qint64> g_actionStart{0};      // steady-clock ms; 0 between actions
+std::atomic<qint64> g_actionWorkStart{0};  // the main thread's processor ms then
 std::atomic<int> g_boundMs{kBoundMs};
+clockid_t g_mainThreadClock = CLOCK_THREAD_CPUTIME_ID;
 std::atomic<bool> g_stopWatchdog{false};
 
 qint64 nowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// The main thread's processor time in ms (its clock is set before the watchdog runs).
+qint64 mainThreadWorkMs() {
+    timespec t{};
+    clock_gettime(g_mainThreadClock, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Marks the start of an action (or 0 its end) for the watchdog.
+void startWatch(bool starting) {
+    if (!starting) {
+        g_actionStart = 0;
+        return;
+    }
+    g_actionWorkStart = mainThreadWorkMs();
+    g_actionStart = nowMs();
 }
 
 void writeCurrent(const char* what) {
@@ -213,10 +245,18 @@ void watchdog() {
     while (!g_stopWatchdog.load()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const qint64 started = g_actionStart.load();
+        if (started == 0)
+            continue;
         const int bound = g_boundMs.load();
-        if (started != 0 && nowMs() - started > bound) {
-            char what[80];
-            std::snprintf(what, sizeof what, "\nmonkey: no return within %d ms from ", bound);
+        const qint64 worked = mainThreadWorkMs() - g_actionWorkStart.load();
+        const qint64 waited = nowMs() - started;
+        if (worked > bound || waited > kWaitBoundMs) {
+            char what[160];
+            std::snprintf(what, sizeof what,
+                          "\nmonkey: no return within %d ms of work or %d ms in all (%lld ms of "
+                          "work, %lld ms in all) from ",
+                          bound, kWaitBoundMs, static_cast<long long>(worked),
+                          static_cast<long long>(waited));
             writeCurrent(what);
             std::abort();
         }
@@ -292,8 +332,15 @@ QString describe(const QWidget* w) {
     if (!w)
         return QStringLiteral("(gone)");
     const QWidget* top = w->window();
-    return top->objectName() + QLatin1Char('/') + w->objectName() + QLatin1Char(' ') +
-           QString::fromLatin1(w->metaObject()->className());
+    QString what = top->objectName() + QLatin1Char('/') + w->objectName() + QLatin1Char(' ') +
+                   QString::fromLatin1(w->metaObject()->className());
+    // A toolbar's buttons have no names of their own; their items do, and a log
+    // that tells them apart shows a replay parting where it parts.
+    if (auto* b = qobject_cast<const QToolButton*>(w); b && w->objectName().isEmpty())
+        if (const QAction* a = b->defaultAction())
+            what += QStringLiteral(" (") +
+                    (a->objectName().isEmpty() ? a->text() : a->objectName()) + QLatin1Char(')');
+    return what;
 }
 
 // The lower-case texts our number module never writes ("nan", "-nan", "inf"),
@@ -828,15 +875,72 @@ void finishFades() {
             f->finishFade();
 }
 
+// A text area lays out a long text a piece at a time on a wall-clock timer, and its
+// scroll bars follow the height laid out so far. Finishing the layouts of the text
+// areas on screen before the events are handled leaves each as it is once the
+// whole text is laid out, however busy the machine. (A hidden one is finished when
+// it shows; only shown widgets are walked, since the pages not shown are many.)
+void finishTextLayouts(const QWidget* parent) {
+    for (QObject* child : parent->children()) {
+        if (!child->isWidgetType() || static_cast<QWidget*>(child)->isHidden())
+            continue;
+        if (auto* edit = qobject_cast<QTextEdit*>(child))
+            if (QAbstractTextDocumentLayout* layout = edit->document()->documentLayout())
+                layout->documentSize();
+        finishTextLayouts(static_cast<QWidget*>(child));
+    }
+}
+
+void finishTextLayouts() {
+    for (kit::Window* w : kit::existingWindows())
+        if (w->isVisible())
+            finishTextLayouts(w);
+}
+
+// Qt's animations (a main window's toolbar unfolding, its areas moving) run on a
+// clock of their own, the wall clock, so how far one has gone when the next
+// action lists a window's controls would depend on the machine's load. On this
+// clock, held for the whole test, they move on only as each action moves it by
+// one step.
+class HeldAnimationClock : public QAnimationDriver {
+  public:
+    // Qt counts from the moment its animations start the clock.
+    qint64 elapsed() const override { return isRunning() ? now_ - startedAt_ : 0; }
+    void advanceBy(int ms) {
+        now_ += ms;
+        if (isRunning())
+            advance();
+    }
+
+  protected:
+    void start() override {
+        startedAt_ = now_;
+        QAnimationDriver::start();
+    }
+
+  private:
+    qint64 now_ = 0;
+    qint64 startedAt_ = 0;
+};
+
+HeldAnimationClock& animationClock() {
+    static HeldAnimationClock* clock = new HeldAnimationClock;  // lives for the program
+    return *clock;
+}
+
 // What an action leaves behind, settled the same way in every run: posted events
-// handled, fades ended, the program's timers moved on by one step.
+// handled, fades ended, texts laid out, the program's timers and animations moved
+// on by one step.
 void settle() {
     for (int pass = 0; pass < 2; ++pass) {
         finishFades();
+        finishTextLayouts();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (pass == 0)
+        if (pass == 0) {
             kit::advanceHeldClock(kStepMs);
+            animationClock().advanceBy(kStepMs);
+        }
     }
 }
 
@@ -905,7 +1009,9 @@ class TestMonkey : public QObject {
         QVERIFY(files_.isValid());
         g_testHandler = qInstallMessageHandler(monkeyMessages);
         installCrashReport();
+        animationClock().install();
         g_stopWatchdog = false;
+        pthread_getcpuclockid(pthread_self(), &g_mainThreadClock);
         watchdog_ = std::thread(watchdog);
         kelvaratest::removePreferencesFile();
         kelvaratest::startApp();
@@ -917,6 +1023,7 @@ class TestMonkey : public QObject {
             watchdog_.join();
         qInstallMessageHandler(g_testHandler);
         kelvaratest::stopApp();
+        animationClock().uninstall();
         sandbox_.remove();
     }
 
@@ -1019,6 +1126,52 @@ class TestMonkey : public QObject {
         QCOMPARE(logs[1].size(), logs[0].size());
     }
 
+    // Qt's animations move on with the actions, however long each action took by
+    // the wall clock: an animation is as far after three quick actions as after
+    // three slow ones.
+    void animationsMoveOnWithTheActionsOnly() {
+        int reached[2] = {};
+        for (int slow = 0; slow < 2; ++slow) {
+            QVariantAnimation unfold;
+            unfold.setStartValue(0);
+            unfold.setEndValue(100);
+            unfold.setDuration(20 * kStepMs);
+            unfold.start();
+            for (int action = 0; action < 3; ++action) {
+                QThread::msleep(slow ? 5 * kStepMs : 0);
+                settle();
+            }
+            reached[slow] = unfold.currentTime();
+            // Every animation ended, the clock stops, as before the first.
+            unfold.stop();
+            settle();
+            settle();
+        }
+        QVERIFY(reached[0] > 0);
+        QCOMPARE(reached[1], reached[0]);
+    }
+
+    // A text too long to be laid out at once is laid out whole by the end of the
+    // action, so the scroll bar a later action moves has its whole range.
+    void longTextsAreLaidOutWithTheAction() {
+        kelvaratest::startApp();
+        kit::Window* maker = kit::window(QStringLiteral("reportmkr"));
+        QVERIFY(maker);
+        maker->show();
+        auto* edit = kit::find<QTextEdit>(maker, QStringLiteral("EditField1"));
+        QStringList lines;
+        for (int i = 0; i < 3000; ++i)
+            lines << QStringLiteral("line %1").arg(i);
+        edit->setPlainText(lines.join(QLatin1Char('\n')));
+        settle();
+        const int range = edit->verticalScrollBar()->maximum();
+        edit->document()->documentLayout()->documentSize();
+        QCoreApplication::processEvents();
+        QCOMPARE(edit->verticalScrollBar()->maximum(), range);
+        QVERIFY(range > 3000);
+        edit->document()->setModified(false);
+    }
+
   private:
     // Runs `actions` actions from a fresh start (no preferences file, an empty
     // clipboard, an empty folder of files to open), the same for every run of a
@@ -1081,14 +1234,14 @@ class TestMonkey : public QObject {
         for (int i = 0; i < actions; ++i) {
             const qint64 started = nowMs();
             g_boundMs = kBoundMs;
-            g_actionStart = started;
+            startWatch(true);
             monkey.step(i, seed);
             settle();
             if (nowMs() - started > slowest_) {
                 slowest_ = nowMs() - started;
                 slowestAction_ = monkey.current();
             }
-            g_actionStart = 0;
+            startWatch(false);
             const QString failure = checks.after(monkey, seed);
             if (failure.isEmpty() || !first.isEmpty())
                 continue;
