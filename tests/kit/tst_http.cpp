@@ -45,6 +45,13 @@ QByteArray reply(int status, const QByteArray& body, int padLines = 0) {
            "\r\nConnection: close\r\n" + pad + "\r\n" + body;
 }
 
+using Calls = QList<QPair<QByteArray, bool>>;
+
+// Records each answer a request gives, in order.
+kit::HttpDone into(Calls& calls) {
+    return [&calls](const QByteArray& body, bool ok) { calls.append({body, ok}); };
+}
+
 }  // namespace
 
 class TestHttp : public QObject {
@@ -76,16 +83,11 @@ class TestHttp : public QObject {
         QFETCH(int, padLines);
         OneReplyServer server(reply(status, body, padLines));
         QObject context;
-        QByteArray got;
-        bool ok = false, done = false;
-        kit::httpGet(server.url("/v.text"), 5000, cap, &context, [&](const QByteArray& b, bool o) {
-            got = b;
-            ok = o;
-            done = true;
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
-        QTEST(got, "expected");
-        QTEST(ok, "ok");
+        Calls calls;
+        kit::httpGet(server.url("/v.text"), 5000, cap, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QTEST(calls.first().first, "expected");
+        QTEST(calls.first().second, "ok");
     }
 
     // A body without end: the answer is cut at the cap, and the transfer stops there
@@ -100,16 +102,10 @@ class TestHttp : public QObject {
         QFETCH(qint64, cap);
         kelvaratest::EndlessServer server;
         QObject context;
-        QByteArray got;
-        bool ok = false, done = false;
-        kit::httpGet(server.url("/v.text"), 20000, cap, &context, [&](const QByteArray& b, bool o) {
-            got = b;
-            ok = o;
-            done = true;
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
-        QVERIFY(ok);
-        QCOMPARE(got, QByteArray(cap, 'a'));
+        Calls calls;
+        kit::httpGet(server.url("/v.text"), 20000, cap, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 20000);
+        QCOMPARE(calls.first(), qMakePair(QByteArray(cap, 'a'), true));
         QTRY_VERIFY_WITH_TIMEOUT(server.streamsEnded(), 20000);
         QVERIFY(server.closedByClient());
     }
@@ -147,16 +143,11 @@ class TestHttp : public QObject {
         QFETCH(QByteArray, response);
         OneReplyServer server(response);
         QObject context;
-        QByteArray got;
-        bool ok = false, done = false;
-        kit::httpGet(server.url("/v.text"), 5000, 100, &context, [&](const QByteArray& b, bool o) {
-            got = b;
-            ok = o;
-            done = true;
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
-        QTEST(got, "expected");
-        QTEST(ok, "ok");
+        Calls calls;
+        kit::httpGet(server.url("/v.text"), 5000, 100, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QTEST(calls.first().first, "expected");
+        QTEST(calls.first().second, "ok");
     }
 
     // Redirects are followed, to another server or back to the same path, but not
@@ -167,13 +158,9 @@ class TestHttp : public QObject {
                              target.url("/v.text").toEncoded() + "\r\nContent-Length: 0\r\n\r\n");
         OneReplyServer loop("HTTP/1.1 301 Moved\r\nLocation: /v.text\r\nContent-Length: 0\r\n\r\n");
         QObject context;
-        QList<QPair<QByteArray, bool>> calls;
-        kit::httpGet(moved.url("/v.text"), 5000, 100, &context, [&](const QByteArray& b, bool o) {
-            calls.append({b, o});
-        });
-        kit::httpGet(loop.url("/v.text"), 5000, 100, &context, [&](const QByteArray& b, bool o) {
-            calls.append({b, o});
-        });
+        Calls calls;
+        kit::httpGet(moved.url("/v.text"), 5000, 100, &context, into(calls));
+        kit::httpGet(loop.url("/v.text"), 5000, 100, &context, into(calls));
         QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 2, 10000);
         QVERIFY(calls.contains({"1000.5", true}));
         QVERIFY(calls.contains({QByteArray(), false}));
@@ -183,13 +170,11 @@ class TestHttp : public QObject {
     void anAnswerBeforeTheDeadlineIsTheOnlyOne() {
         OneReplyServer server(reply(200, "1000.5"));
         QObject context;
-        QList<QPair<QByteArray, bool>> calls;
-        kit::httpGet(server.url("/v.text"), 300, 100, &context, [&](const QByteArray& b, bool o) {
-            calls.append({b, o});
-        });
+        Calls calls;
+        kit::httpGet(server.url("/v.text"), 300, 100, &context, into(calls));
         QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
         QTest::qWait(600);
-        QCOMPARE(calls, (QList<QPair<QByteArray, bool>>{{"1000.5", true}}));
+        QCOMPARE(calls, (Calls{{"1000.5", true}}));
     }
 
     // Answers that never end, though bytes keep coming: each request ends at the
@@ -203,18 +188,15 @@ class TestHttp : public QObject {
         QFETCH(kelvaratest::EndlessServer::Kind, kind);
         kelvaratest::EndlessServer server({}, kind, 50);
         QObject context;
-        QList<QPair<QByteArray, bool>> calls;
-        kit::httpGet(server.url("/v.text"), 400, 64 * 1024, &context,
-                     [&](const QByteArray& b, bool o) {
-                         calls.append({b, o});
-                     });
+        Calls calls;
+        kit::httpGet(server.url("/v.text"), 400, 64 * 1024, &context, into(calls));
         // Well within the server's own bound, so only the client can have ended it.
         QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(server.streamsEnded(), 10000);
         QVERIFY(server.closedByClient());
         QVERIFY(server.streamed() > 0);
         QCoreApplication::processEvents();
-        QCOMPARE(calls, (QList<QPair<QByteArray, bool>>{{QByteArray(), false}}));
+        QCOMPARE(calls, (Calls{{QByteArray(), false}}));
     }
 
     void otherSchemesAreRefusedOnTheEventLoop() {
