@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QSet>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTextBlock>
@@ -122,24 +121,6 @@ void wrapAnywhere(QTextEdit* edit, QStringView fresh, bool whole) {
 // blink, paint and caret move analyses the whole paragraph again, a good part of a second
 // for a paragraph of megabytes.
 constexpr int kKeptLayout = 100000;  // characters
-
-// Why a chosen link leads to no file: it ends at a name that does not exist, or it
-// leads round in a loop.
-QString brokenLink(const QString& path) {
-    QSet<QString> seen;
-    QFileInfo at(path);
-    // A chain longer than the system follows counts as a loop, as the system says.
-    for (int hop = 0; hop < 40 && at.isSymLink(); ++hop) {
-        if (seen.contains(at.absoluteFilePath()))
-            break;
-        seen.insert(at.absoluteFilePath());
-        at = QFileInfo(at.symLinkTarget());
-    }
-    if (!at.isSymLink() && !at.exists())
-        return QStringLiteral("it is a link to \"%1\", which does not exist")
-            .arg(QDir::toNativeSeparators(at.absoluteFilePath()));
-    return QStringLiteral("it is a link that leads round in a loop");
-}
 
 // How much text is copied or laid out for the printer between turns of the event loop.
 constexpr int kSlice = 20000;  // characters
@@ -398,16 +379,12 @@ void ReportMakerWindow::openText() {
     if (!info.exists() && !info.isSymLink())
         return;  // gone since it was chosen: nothing to open
 
-    QString reason;
+    // A device or a pipe may never end, or never answer; a link may lead nowhere.
+    QString reason = kit::whyNotARegularFile(path);
     QString text;
     QFile file(path);
-    if (!info.exists()) {
-        reason = brokenLink(path);
-    } else if (info.isDir()) {
-        reason = QStringLiteral("it is a folder");
-    } else if (!info.isFile()) {
-        // A device or a pipe may never end, or never answer.
-        reason = QStringLiteral("it is not a regular file");
+    if (!reason.isEmpty()) {
+        // Not opened: a reason already.
     } else if (!file.open(QIODevice::ReadOnly)) {
         reason = QStringLiteral("it cannot be read");
     } else if (file.size() > kLargestFile) {
