@@ -386,8 +386,12 @@ const FormulaText::Layout& FormulaText::layout() const {
 
 void FormulaText::takeDrawnPlace() {
     const QRect drawn = layout().drawn;
-    if (geometry() != drawn)
-        setGeometry(drawn);
+    if (geometry() == drawn)
+        return;
+    // A label placed with setGeometry alone keeps that place as its own.
+    if (!place_.isValid())
+        place_ = geometry();
+    setGeometry(drawn);
 }
 
 bool FormulaText::eventFilter(QObject* watched, QEvent* e) {

@@ -76,9 +76,10 @@ class FormulaText : public QLabel {
 enum class Breaks { Anywhere, Outermost };
 
 // Whether a run too long for a line (a stretch with no blank or ")(" to break at) is
-// kept whole, wider than the line, or broken inside: after an opening bracket or a
-// sign, or where a number meets what is not part of it, where that costs no line;
-// else between two characters of a number; else between any two characters.
+// kept whole, wider than the line, or broken inside: where it costs no line, before
+// an opening bracket or after a sign, else after an opening bracket or where a number
+// meets what is not part of it, else before a number's point or exponent, else
+// between two characters of a number; else as late as the line allows.
 enum class Runs { Whole, Broken };
 
 // The text's parts between its CRs (CR LF, CR or LF), each broken into lines no

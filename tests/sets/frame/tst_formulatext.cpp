@@ -434,6 +434,25 @@ class TestFormulaText : public QObject {
         QCOMPARE(l->lines(), QStringList({"d = 4 * 2", "= 8"}));
     }
 
+    // A label placed by its geometry alone, given texts as QLabel takes them, keeps
+    // that place as its own: it spreads over the box and comes back.
+    void placedByGeometryComesBack() {
+        QWidget box;
+        box.resize(190, 100);
+        auto* l = new FormulaText(QString(), &box);
+        l->setFont(kit::formFont(11));
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(4, 34, 174, 49);
+        box.show();
+        l->setText(QStringLiteral("a\nb\nc\nd\ne"));
+        QCoreApplication::processEvents();
+        QCOMPARE(l->geometry(), box.rect().adjusted(3, 3, -3, -3));
+        l->setText(QStringLiteral("short"));
+        QCoreApplication::processEvents();
+        QCOMPARE(l->geometry(), QRect(4, 34, 174, 49));
+        QCOMPARE(l->place(), QRect(4, 34, 174, 49));
+    }
+
     // A text written while the box is hidden takes its place when the box shows.
     void placeTakenWhenShown() {
         FormulaText* l = shown(3, QStringLiteral("short"));
