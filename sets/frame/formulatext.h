@@ -3,11 +3,14 @@
 // numbers. The label keeps its text as written, CRs included. It draws each
 // CR-separated part on lines of its own, wrapped to the label's width at blanks and
 // between ")(" (never at a blank just inside brackets, and outside brackets where
-// that fits), in the label's own size; only where the wrapped form still does not
-// fit the label both ways is it drawn smaller, down to kSmallestPixelSize. What does not fit even
-// then is cut with "…", and hovering shows the whole form.
+// that fits), in the label's own size. A run too long for a line (a long number)
+// breaks inside it. A form that still needs more than the label spreads over the
+// box the label stands in (its parent, a few pixels in from its edges); only where
+// it does not fit there either is it drawn smaller, down to kSmallestPixelSize. What
+// does not fit even then is cut with "…", and hovering shows the whole form.
 
 #include <QLabel>
+#include <QRect>
 #include <QStringList>
 
 namespace sets {
@@ -17,8 +20,17 @@ class FormulaText : public QLabel {
   public:
     // The smallest pixel size a form is drawn in (or the label's own, if smaller).
     static constexpr int kSmallestPixelSize = 9;
+    // How far the box's room keeps from the box's edges.
+    static constexpr int kRoomMargin = 3;
 
     explicit FormulaText(const QString& text = {}, QWidget* parent = nullptr);
+
+    // The label's own place in its parent (its geometry whenever the form fits it).
+    void setPlace(const QRect& place);
+    QRect place() const;
+    // Where the form is drawn, in the parent's coordinates: the label's place, or
+    // the box's room when the form needs more than the label holds.
+    QRect drawnPlace() const;
 
     // The lines as drawn, with "…" where a line or the rest of the form is cut.
     QStringList lines() const;
@@ -32,17 +44,28 @@ class FormulaText : public QLabel {
     void paintEvent(QPaintEvent*) override;
     // A form drawn smaller than the label's own size, or cut, shows whole on hover.
     bool event(QEvent* e) override;
+    // Takes the place the form needs when the text changes (the parent is asked to
+    // lay out) or the box is resized.
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
   private:
     struct Layout {
         QString text;
         QFont own;
-        QSize room;
+        QRect place;
+        QRect box;
         QFont font;
+        QRect drawn;
         QStringList lines;
         bool elided = false;
     };
     const Layout& layout() const;
+    // The box's room in the parent's coordinates (the place when it has no parent).
+    QRect room() const;
+    // Moves the label to where the form is drawn; never while painting.
+    void takeDrawnPlace();
+    QRect place_;
     mutable Layout layout_;
     mutable bool laidOut_ = false;
 };
@@ -52,9 +75,18 @@ class FormulaText : public QLabel {
 // quantity such as "(2.0 m/s)" stays on one line where it can.
 enum class Breaks { Anywhere, Outermost };
 
+// Whether a run too long for a line (a stretch with no blank or ")(" to break at) is
+// kept whole, wider than the line, or broken inside: where it costs no line, before
+// an opening bracket or after a sign, else after an opening bracket or where a number
+// meets what is not part of it, else before a number's point or exponent, else
+// between two characters of a number; else as late as the line allows.
+enum class Runs { Whole, Broken };
+
 // The text's parts between its CRs (CR LF, CR or LF), each broken into lines no
 // wider than `width` at blanks and between ")(", without blanks at their ends. A
-// part that has no break where it would need one keeps a line wider than `width`.
-QStringList wrapFormula(const QString& text, const QFont& font, qreal width, Breaks breaks);
+// part that has no break where it would need one keeps a line wider than `width`,
+// unless its runs are broken.
+QStringList wrapFormula(const QString& text, const QFont& font, qreal width, Breaks breaks,
+                        Runs runs = Runs::Whole);
 
 }  // namespace sets

@@ -211,7 +211,7 @@ void SetWindow::buildFormulaPanel() {
     numeric->setFont(kit::formFont(11));
     numeric->setAlignment(Qt::AlignCenter);
     numeric->setWordWrap(false);
-    numeric->setGeometry(t.numeric.translated(-originOf(content(), canvas2)));
+    numeric->setPlace(t.numeric.translated(-originOf(content(), canvas2)));
 }
 
 void SetWindow::buildTabRow() {

@@ -46,7 +46,8 @@ class TestEndToEnd : public QObject {
     void cleanupTestCase() { kelvaratest::stopApp(); }
 
     // Every formula's numerical form, with long numbers in every field, fits its label
-    // both ways, wrapped and in a smaller size where needed, but never too small to read.
+    // (or the box around it) both ways, wrapped and in a smaller size where needed, but
+    // never too small to read.
     void numericalFormsFitTheirLabel() {
         for (int n = 1; n <= 3; ++n) {
             auto* w = qobject_cast<sets::SetWindow*>(set(n));
@@ -65,12 +66,16 @@ class TestEndToEnd : public QObject {
                 QVERIFY2(fitted.pixelSize() >= sets::FormulaText::kSmallestPixelSize,
                          qPrintable(b->objectName() + ": " + raw));
                 const QFontMetricsF m(fitted);
-                for (const QString& line : label->lines())
-                    QVERIFY2(m.horizontalAdvance(line) <= label->contentsRect().width(),
-                             qPrintable(b->objectName() + ": " + line));
-                QVERIFY2(m.height() + (label->lines().size() - 1) * m.lineSpacing() <=
-                             label->contentsRect().height(),
+                // In the label, or in the box's room where the label cannot hold it.
+                const QRect room = label->drawnPlace().marginsRemoved(label->contentsMargins());
+                QVERIFY2(label->parentWidget()->rect().contains(label->drawnPlace()),
                          qPrintable(b->objectName() + ": " + raw));
+                for (const QString& line : label->lines())
+                    QVERIFY2(m.horizontalAdvance(line) <= room.width(),
+                             qPrintable(b->objectName() + ": " + line));
+                QVERIFY2(
+                    m.height() + (label->lines().size() - 1) * m.lineSpacing() <= room.height(),
+                    qPrintable(b->objectName() + ": " + raw));
             }
         }
     }
