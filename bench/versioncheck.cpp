@@ -6,7 +6,9 @@
 // server got out before the connection closed, and the time to lay out a 64 KB notice without
 // blanks alone.
 //   kelvara-bench-versioncheck [server limit in KB, default 1048576 (1 GB); 64 sends
-//   a notice just at the cap, to compare with]
+//   a notice just at the cap, to compare with] [interim: the notice's answer is interim
+//   heads ("HTTP/1.1 100 Continue") without end instead, which ends the check at the
+//   header cap]
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,7 +43,7 @@ namespace {
 // byte limit is reached or a minute has passed.
 class StreamingServer : public QTcpServer {
   public:
-    explicit StreamingServer(qint64 limit) : limit_(limit) {}
+    StreamingServer(qint64 limit, bool interim) : limit_(limit), interim_(interim) {}
     std::atomic<qint64> sent{0};
     std::atomic<bool> closedByClient{false};
 
@@ -61,10 +63,13 @@ class StreamingServer : public QTcpServer {
             s->disconnectFromHost();
             return;
         }
-        s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n");
+        if (!interim_)
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n");
         auto* clock = new QElapsedTimer;
         clock->start();
-        const QByteArray chunk(64 * 1024, 'a');
+        const QByteArray chunk = interim_
+                                     ? QByteArray("HTTP/1.1 100 Continue\r\n\r\n").repeated(2600)
+                                     : QByteArray(64 * 1024, 'a');
         auto more = [this, s, clock, chunk] {
             while (s->state() == QAbstractSocket::ConnectedState &&
                    s->bytesToWrite() < (128 << 10)) {
@@ -85,6 +90,7 @@ class StreamingServer : public QTcpServer {
         more();
     }
     qint64 limit_;
+    bool interim_;
 };
 
 }  // namespace
@@ -96,6 +102,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Kelvara"));
     const qint64 limitKb = argc > 1 ? std::max(1L, std::atol(argv[1])) : 1L << 20;
+    const bool interim = argc > 2 && QByteArray(argv[2]) == "interim";
 
     // Laying out a notice of 64 KB without a blank, on its own (no check runs).
     {
@@ -115,7 +122,7 @@ int main(int argc, char** argv) {
     }
 
     QThread serverThread;
-    StreamingServer server(limitKb << 10);
+    StreamingServer server(limitKb << 10, interim);
     server.moveToThread(&serverThread);
     serverThread.start();
     QMetaObject::invokeMethod(

@@ -4,19 +4,18 @@
 #include <QObject>
 #include <QPointer>
 
+#include "kit/httpentry.h"
 #include "kit/module.h"
 
 namespace kit {
-
-using HttpGetFunction = void (*)(const QUrl&, int, qint64, qint64, QObject*, const HttpDone&);
 
 void httpGet(const QUrl& url, int timeoutMs, qint64 maxBody, QObject* context, HttpDone done) {
     const bool web =
         url.isValid() && !url.isRelative() &&
         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
-    auto get = web ? reinterpret_cast<HttpGetFunction>(
-                         moduleFunction(QStringLiteral("kelvara_net"), "kelvara_http_get"))
-                   : nullptr;
+    auto* get = web ? reinterpret_cast<HttpGetEntry*>(
+                          moduleFunction(QLatin1String(kNetModule), kHttpGetSymbol))
+                    : nullptr;
     if (!get) {
         // Still answered on the event loop, like any other failed request.
         QPointer<QObject> guard(context);

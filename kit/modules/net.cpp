@@ -1,294 +1,496 @@
-// The network module: HTTP GET of a short text (see kit/http.h).
+// The network module: HTTP GET of a short text (see kit/http.h), on Debian's libcurl.
 //
-// A small HTTP/1.1 client on our own socket rather than QNetworkAccessManager: for
-// plain http, Qt's HTTP thread reads a reply's headers a byte at a time from an
-// unbuffered socket and does not return to its event loop while bytes keep coming,
-// so a server that sends header lines without end can neither be aborted nor
-// bounded there. Here every byte passes through our buffers, the headers and the
-// body have their caps, and one deadline ends the request whatever arrives.
+// One network thread runs a curl multi handle for every request of the program. The
+// GUI thread only hands requests over and takes the answers back, as queued calls:
+// nothing a server sends is read or parsed on the GUI thread, so nothing it sends
+// can stall the window or grow its stack. A request whose owner goes, and every
+// request when the program quits, is cancelled through a flag that the transfer
+// sees and a wake-up of the thread's wait (curl_multi_wakeup), so the thread lets go
+// of it at once; quitting then joins the thread.
+//
+// Redirects are followed here rather than by curl, so that the one deadline, the
+// header cap, the schemes and "never from https down to http" are checked for each
+// hop before any request is sent to it.
 
-#include <QPointer>
-#include <QSslSocket>
-#include <QTcpSocket>
-#include <QTimer>
+#include <curl/curl.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QNetworkProxyFactory>
+#include <QObject>
 #include <QUrl>
 
 #include <algorithm>
-#include <functional>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
-using HttpDone = std::function<void(const QByteArray&, bool)>;
+#include "kit/httpentry.h"
+
+using kit::HttpDone;
 
 namespace {
 
 constexpr int kMaxRedirects = 10;
-constexpr qint64 kSocketBuffer = 64 * 1024;  // what the socket holds unread
+constexpr const char* kUserAgent = "Mozilla/5.0";
+constexpr const char* kProtocols = "http,https";
+// The longest the thread waits on its transfers without a wake-up; curl's own timers
+// (the deadline) wake it sooner. Without transfers it sleeps until it is given one.
+constexpr int kPollMs = 1000;
 
-class HttpGet : public QObject {
+class Owner;
+
+// One request. The GUI thread makes it and hands it to the network thread, which
+// alone touches it from then on, but for `cancelled` (any thread) and `owner` (the
+// GUI thread only).
+struct Transfer {
+    QUrl url;
+    QDeadlineTimer deadline;
+    qint64 maxBody = 1;
+    qint64 maxHeaders = 0;
+    std::atomic<bool> cancelled{false};
+    Owner* owner = nullptr;
+
+    // The network thread's.
+    CURL* easy = nullptr;
+    int redirects = 0;
+    QByteArray body;
+    bool capped = false;     // the body reached the cap, where it is complete
+    qint64 headerBytes = 0;  // of the current response, its interim heads included
+    int status = 0;          // of the head being read
+    QByteArray location;
+    bool redirect = false;   // a 3xx head with a Location has ended
+    bool headEnded = false;  // the answer's head (not an interim one) has ended
+};
+
+// Set by tests only (kelvara_http_test_authority): the certificate file that https
+// peers are verified against instead of the system's authorities.
+std::mutex testAuthorityMutex;
+QByteArray testAuthority;
+
+class Network {
   public:
-    HttpGet(int timeoutMs, qint64 maxBody, qint64 maxHeaders, QObject* context, HttpDone done)
-        : QObject(context), maxBody_(maxBody), maxHeaders_(maxHeaders), done_(std::move(done)) {
-        // One deadline for the whole request, redirects included, however the bytes
-        // trickle in.
-        auto* deadline = new QTimer(this);
-        deadline->setSingleShot(true);
-        connect(deadline, &QTimer::timeout, this, [this] { finish(false); });
-        deadline->start(std::max(timeoutMs, 0));
+    static Network& instance() {
+        // Never destroyed: the thread is joined by the application's end (stop()).
+        static auto* network = new Network;
+        return *network;
     }
 
-    void start(const QUrl& url) {
-        url_ = url;
-        const bool tls = url.scheme() == QLatin1String("https");
-        if (tls && !QSslSocket::supportsSsl()) {
-            failLater();
-            return;
+    // GUI thread: hands a request over, starting the thread when it is not running.
+    void start(std::shared_ptr<Transfer> transfer) {
+        if (!hub_) {
+            hub_ = new QObject;
+            // The program's end: at the event loop's end (quitting), and at the
+            // application's destruction for programs whose loop never ran (tests).
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, hub_, [] { instance().stop(); });
+            qAddPostRoutine([] {
+                Network& network = instance();
+                network.stop();
+                delete network.hub_;
+                network.hub_ = nullptr;
+            });
         }
-        if (socket_) {
-            socket_->disconnect(this);
-            socket_->abort();
-            socket_->deleteLater();
+        std::lock_guard lock(mutex_);
+        incoming_.push_back(std::move(transfer));
+        if (!thread_.joinable()) {
+            stopping_ = false;
+            thread_ = std::thread([this] { run(); });
         }
-        socket_ = tls ? new QSslSocket(this) : new QTcpSocket(this);
-        socket_->setReadBufferSize(kSocketBuffer);
-        received_.clear();
-        head_ = true;
-        chunked_ = false;
-        remaining_ = -1;
-        chunkLeft_ = -1;
-        body_.clear();
-        QTcpSocket* s = socket_;
-        connect(s, &QTcpSocket::readyRead, this, [this] { read(); });
-        connect(s, &QTcpSocket::disconnected, this, [this] { ended(); });
-        connect(s, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
-            if (e == QAbstractSocket::RemoteHostClosedError)
-                ended();
-            else
-                finish(false);
-        });
-        const quint16 port = quint16(url.port(tls ? 443 : 80));
-        if (tls) {
-            auto* ssl = static_cast<QSslSocket*>(s);
-            connect(ssl, &QSslSocket::encrypted, this, [this] { send(); });
-            ssl->connectToHostEncrypted(url.host(), port);
-        } else {
-            connect(s, &QTcpSocket::connected, this, [this] { send(); });
-            s->connectToHost(url.host(), port);
+        wakeLocked();
+    }
+
+    // Any thread: the thread looks at its requests again now.
+    void wake() {
+        std::lock_guard lock(mutex_);
+        wakeLocked();
+    }
+
+    // GUI thread: ends every transfer and joins the thread. Requests still waiting
+    // are answered as failed (when an event loop runs again).
+    void stop() {
+        {
+            std::lock_guard lock(mutex_);
+            if (!thread_.joinable())
+                return;
+            stopping_ = true;
+            wakeLocked();
         }
+        thread_.join();
     }
 
   private:
-    void send() {
-        QByteArray target = url_.path(QUrl::FullyEncoded).toLatin1();
-        if (target.isEmpty())
-            target = "/";
-        if (url_.hasQuery())
-            target += '?' + url_.query(QUrl::FullyEncoded).toLatin1();
-        const QByteArray host =
-            url_.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toLatin1();
-        socket_->write("GET " + target + " HTTP/1.1\r\nHost: " + host +
-                       "\r\nUser-Agent: Mozilla/5.0\r\nAccept-Encoding: identity\r\nConnection: "
-                       "close\r\n\r\n");
-    }
+    Network() = default;
 
-    void read() {
-        received_ += socket_->readAll();
-        if (head_ && !readHead())
+    void wakeLocked() {
+        if (multi_)
+            curl_multi_wakeup(multi_);
+        idle_.notify_all();
+    }
+    void run();
+    bool begin(CURLM* multi, Transfer& t);
+    bool send(CURLM* multi, Transfer& t);
+    bool follow(CURLM* multi, Transfer& t);
+    static void end(CURLM* multi, Transfer& t);
+    void answer(std::shared_ptr<Transfer> t, bool ok);
+
+    std::mutex mutex_;              // guards incoming_, stopping_, multi_ and thread_
+    std::condition_variable idle_;  // the thread's wait while it has no transfer
+    std::vector<std::shared_ptr<Transfer>> incoming_;
+    bool stopping_ = false;
+    CURLM* multi_ = nullptr;  // while the thread runs
+    std::thread thread_;
+    QObject* hub_ = nullptr;  // GUI thread: where answers are delivered
+};
+
+// The request's stand-in in its context (the context's child): the context's end
+// ends it, which cancels the request.
+class Owner : public QObject {
+  public:
+    Owner(QObject* context, HttpDone done, std::shared_ptr<Transfer> transfer)
+        : QObject(context), done_(std::move(done)), transfer_(std::move(transfer)) {
+        transfer_->owner = this;
+    }
+    ~Owner() override {
+        if (!transfer_)
             return;
-        readBody();
+        transfer_->owner = nullptr;
+        transfer_->cancelled = true;
+        Network::instance().wake();
     }
 
-    // The status line and headers. False while they are incomplete or when the
-    // request has ended over them.
-    bool readHead() {
-        qsizetype end = received_.indexOf("\r\n\r\n");
-        qsizetype skip = 4;
-        const qsizetype bare = received_.indexOf("\n\n");
-        if (bare >= 0 && (end < 0 || bare < end)) {
-            end = bare;
-            skip = 2;
-        }
-        if (end < 0) {
-            // No more than the cap is ever kept waiting for the blank line.
-            if (received_.size() > maxHeaders_)
-                finish(false);
-            return false;
-        }
-        if (end + skip > maxHeaders_) {
-            finish(false);
-            return false;
-        }
-        const QList<QByteArray> lines = received_.left(end).split('\n');
-        received_.remove(0, end + skip);
-        const QList<QByteArray> status = lines.first().trimmed().split(' ');
-        bool numeric = false;
-        const int code = status.size() > 1 ? status[1].toInt(&numeric) : 0;
-        if (!status.first().startsWith("HTTP/") || !numeric) {
-            finish(false);
-            return false;
-        }
-        if (code >= 100 && code < 200)  // an interim answer: the real one follows
-            return readHead();
-        QByteArray location;
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QByteArray& line = lines[i];
-            const qsizetype colon = line.indexOf(':');
-            if (colon < 0)
-                continue;
-            const QByteArray name = line.left(colon).trimmed().toLower();
-            const QByteArray value = line.mid(colon + 1).trimmed();
-            if (name == "content-length") {
-                bool ok = false;
-                remaining_ = value.toLongLong(&ok);
-                if (!ok || remaining_ < 0) {
-                    finish(false);
-                    return false;
-                }
-            } else if (name == "transfer-encoding") {
-                chunked_ = value.toLower().contains("chunked");
-            } else if (name == "location") {
-                location = value;
-            }
-        }
-        if (code >= 300 && code < 400 && !location.isEmpty()) {
-            redirect(location);
-            return false;
-        }
-        if (code >= 400) {
-            finish(false);
-            return false;
-        }
-        head_ = false;
-        if (code == 204 || code == 304)
-            remaining_ = 0;
-        if (chunked_)
-            remaining_ = -1;
-        return true;
-    }
-
-    void redirect(const QByteArray& location) {
-        const QUrl next = url_.resolved(QUrl::fromEncoded(location));
-        const bool web = next.isValid() && (next.scheme() == QLatin1String("http") ||
-                                            next.scheme() == QLatin1String("https"));
-        // Never from https down to http, as QNetworkAccessManager's default policy.
-        const bool lessSafe =
-            url_.scheme() == QLatin1String("https") && next.scheme() == QLatin1String("http");
-        if (!web || lessSafe || ++redirects_ > kMaxRedirects) {
-            finish(false);
+    // GUI thread, from the event loop: gives the answer, once, to an owner that is
+    // still there. Nothing of the request is touched once done is called, so done
+    // may end the context.
+    static void deliver(const std::shared_ptr<Transfer>& transfer, const QByteArray& body,
+                        bool ok) {
+        Owner* owner = transfer->owner;
+        if (!owner)
             return;
-        }
-        start(next);
-    }
-
-    void readBody() {
-        if (chunked_) {
-            readChunks();
-            return;
-        }
-        qsizetype take = received_.size();
-        if (remaining_ >= 0)
-            take = qsizetype(std::min<qint64>(take, remaining_));
-        keep(received_.left(take));
-        if (remaining_ >= 0)
-            remaining_ -= take;
-        received_.clear();
-        if (remaining_ == 0)
-            finish(true);
-    }
-
-    void readChunks() {
-        while (!finished_) {
-            if (chunkLeft_ < 0) {
-                const qsizetype eol = received_.indexOf('\n');
-                if (eol < 0) {
-                    if (received_.size() > 1024)  // no size line is that long
-                        finish(false);
-                    return;
-                }
-                const QByteArray line = received_.left(eol).trimmed();
-                received_.remove(0, eol + 1);
-                if (line.isEmpty())
-                    continue;  // the line end after a chunk's data
-                bool ok = false;
-                chunkLeft_ = line.split(';').first().trimmed().toLongLong(&ok, 16);
-                if (!ok || chunkLeft_ < 0) {
-                    finish(false);
-                    return;
-                }
-                if (chunkLeft_ == 0) {
-                    finish(true);
-                    return;
-                }
-            }
-            const qsizetype take = qsizetype(std::min<qint64>(received_.size(), chunkLeft_));
-            if (take == 0)
-                return;
-            keep(received_.left(take));
-            received_.remove(0, take);
-            chunkLeft_ -= take;
-            if (chunkLeft_ == 0)
-                chunkLeft_ = -1;
-        }
-    }
-
-    // Body bytes: kept up to the cap, where the answer is complete.
-    void keep(const QByteArray& bytes) {
-        body_ += bytes.left(qsizetype(maxBody_ - body_.size()));
-        if (body_.size() >= maxBody_)
-            finish(true);
-    }
-
-    // The connection has ended: an answer only when its body was to run to the end.
-    void ended() {
-        if (finished_)
-            return;
-        QTcpSocket* s = socket_;
-        if (s->bytesAvailable() > 0)
-            read();
-        if (!finished_ && socket_ == s)  // not gone on to a redirect
-            finish(!head_ && !chunked_ && remaining_ < 0);
-    }
-
-    void failLater() {
-        QTimer::singleShot(0, this, [this] { finish(false); });
-    }
-
-    void finish(bool ok) {
-        if (finished_)
-            return;
-        finished_ = true;
-        if (socket_) {
-            socket_->disconnect(this);
-            socket_->abort();
-        }
-        deleteLater();
-        // Taken out first: the call may end the context, and this request with it.
-        const HttpDone done = std::move(done_);
-        const QByteArray body = ok ? body_ : QByteArray();
+        transfer->owner = nullptr;
+        owner->transfer_.reset();
+        const HttpDone done = std::move(owner->done_);
+        delete owner;
         done(body, ok);
     }
 
-    const qint64 maxBody_;
-    const qint64 maxHeaders_;
+  private:
     HttpDone done_;
-    QUrl url_;
-    QPointer<QTcpSocket> socket_;
-    QByteArray received_;  // read from the socket, not yet taken
-    QByteArray body_;
-    bool head_ = true;
-    bool chunked_ = false;
-    qint64 remaining_ = -1;  // body bytes still to come, -1 when unknown
-    qint64 chunkLeft_ = -1;  // of the current chunk, -1 before its size line
-    int redirects_ = 0;
-    bool finished_ = false;
+    std::shared_ptr<Transfer> transfer_;
 };
+
+// ---- curl's callbacks, on the network thread -------------------------------------
+
+// A header line (curl hands over whole lines, the blank one that ends a head too).
+size_t onHeader(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    if (t->cancelled)
+        return 0;
+    t->headerBytes += qint64(bytes);
+    if (t->headerBytes > t->maxHeaders)
+        return 0;  // fails the transfer
+    const QByteArray line = QByteArray::fromRawData(data, qsizetype(bytes)).trimmed();
+    if (line.startsWith("HTTP/")) {  // a new head: curl has checked its status line
+        const QList<QByteArray> words = line.simplified().split(' ');
+        t->status = words.size() > 1 ? words[1].toInt() : 0;
+        t->location.clear();
+        return bytes;
+    }
+    if (line.isEmpty()) {  // the end of a head
+        if (t->status >= 100 && t->status < 200)
+            return bytes;  // an interim answer: the real one follows
+        if (t->status >= 400)
+            return 0;  // an error page is no answer
+        if (t->status >= 300 && t->status < 400 && !t->location.isEmpty()) {
+            t->redirect = true;
+            return 0;  // followed by the thread, without reading the body
+        }
+        t->headEnded = true;
+        return bytes;
+    }
+    const qsizetype colon = line.indexOf(':');
+    if (colon > 0 && line.left(colon).trimmed().toLower() == "location")
+        t->location = line.mid(colon + 1).trimmed();
+    return bytes;
+}
+
+// Body bytes: kept up to the cap, where the transfer stops and the answer is complete.
+size_t onBody(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    if (t->cancelled)
+        return 0;
+    const qint64 room = t->maxBody - t->body.size();
+    t->body.append(data, qsizetype(std::min<qint64>(qint64(bytes), room)));
+    if (t->body.size() >= t->maxBody) {
+        t->capped = true;
+        return 0;  // stops the transfer
+    }
+    return bytes;
+}
+
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Transfer*>(user)->cancelled ? 1 : 0;
+}
+
+// ---- proxies -----------------------------------------------------------------------
+
+// Whether the environment names a proxy for the URL, in the variables curl reads for
+// it (curl then uses it, no_proxy included).
+bool environmentNamesProxy(const QUrl& url) {
+    const auto set = [](const char* name) { return !qEnvironmentVariableIsEmpty(name); };
+    if (set("all_proxy") || set("ALL_PROXY"))
+        return true;
+    if (url.scheme() == QLatin1String("https"))
+        return set("https_proxy") || set("HTTPS_PROXY");
+    return set("http_proxy");  // not HTTP_PROXY, which a CGI server's client can set
+}
+
+// The desktop's proxy for the URL as Qt reports it (QNetworkAccessManager's default),
+// in curl's form; empty for none.
+QByteArray systemProxy(const QUrl& url) {
+    const QList<QNetworkProxy> proxies =
+        QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
+    if (proxies.isEmpty())
+        return {};
+    const QNetworkProxy& proxy = proxies.first();
+    QUrl address;
+    switch (proxy.type()) {
+        case QNetworkProxy::HttpProxy:
+        case QNetworkProxy::HttpCachingProxy:
+            address.setScheme(QStringLiteral("http"));
+            break;
+        case QNetworkProxy::Socks5Proxy:
+            address.setScheme(QStringLiteral("socks5h"));
+            break;
+        default:
+            return {};
+    }
+    if (proxy.hostName().isEmpty())
+        return {};
+    address.setHost(proxy.hostName());
+    address.setPort(proxy.port());
+    address.setUserName(proxy.user());
+    address.setPassword(proxy.password());
+    return address.toEncoded();
+}
+
+void setProxy(CURL* easy, const QUrl& url) {
+    curl_easy_setopt(easy, CURLOPT_PROXY, static_cast<const char*>(nullptr));  // curl's own
+    if (environmentNamesProxy(url))
+        return;
+    const QByteArray proxy = systemProxy(url);
+    if (!proxy.isEmpty())
+        curl_easy_setopt(easy, CURLOPT_PROXY, proxy.constData());
+}
+
+// ---- the network thread ------------------------------------------------------------
+
+void Network::run() {
+    static std::once_flag global;
+    std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    CURLM* multi = curl_multi_init();
+    std::vector<std::shared_ptr<Transfer>> active;
+    std::vector<std::shared_ptr<Transfer>> fresh;
+    {
+        std::lock_guard lock(mutex_);
+        multi_ = multi;
+    }
+    for (;;) {
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_)
+                break;
+            fresh.swap(incoming_);
+        }
+        for (std::shared_ptr<Transfer>& t : fresh) {
+            if (t->cancelled)
+                continue;
+            if (begin(multi, *t))
+                active.push_back(std::move(t));
+            else
+                answer(std::move(t), false);
+        }
+        fresh.clear();
+
+        // Requests whose owner has gone end unanswered; those past the deadline fail
+        // (curl's own time-out ends them too).
+        std::erase_if(active, [&](const std::shared_ptr<Transfer>& t) {
+            if (t->cancelled) {
+                end(multi, *t);
+                return true;
+            }
+            if (t->deadline.hasExpired()) {
+                end(multi, *t);
+                answer(t, false);
+                return true;
+            }
+            return false;
+        });
+
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        std::vector<std::pair<CURL*, CURLcode>> finished;
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg == CURLMSG_DONE)
+                finished.emplace_back(message->easy_handle, message->data.result);
+        }
+        for (const auto& [easy, result] : finished) {
+            const auto it = std::find_if(active.begin(), active.end(),
+                                         [easy = easy](const auto& t) { return t->easy == easy; });
+            if (it == active.end())
+                continue;
+            std::shared_ptr<Transfer> t = *it;
+            curl_multi_remove_handle(multi, easy);
+            if (!t->cancelled && t->redirect && follow(multi, *t))
+                continue;
+            active.erase(it);
+            end(multi, *t);
+            // A body cut at the cap is complete; a redirect not followed is no answer,
+            // nor a head that the connection's end cut short (curl takes that for one).
+            const bool ok = t->headEnded && (result == CURLE_OK || t->capped);
+            if (!t->cancelled)
+                answer(std::move(t), ok);
+        }
+        if (!finished.empty())
+            continue;          // a redirect may already have more to read
+        if (active.empty()) {  // an idle program uses no CPU
+            std::unique_lock lock(mutex_);
+            idle_.wait(lock, [this] { return stopping_ || !incoming_.empty(); });
+            continue;
+        }
+        curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
+    }
+
+    for (std::shared_ptr<Transfer>& t : active) {
+        end(multi, *t);
+        if (!t->cancelled)
+            answer(std::move(t), false);
+    }
+    std::vector<std::shared_ptr<Transfer>> waiting;
+    {
+        std::lock_guard lock(mutex_);
+        multi_ = nullptr;
+        waiting.swap(incoming_);
+    }
+    for (std::shared_ptr<Transfer>& t : waiting) {
+        if (!t->cancelled)
+            answer(std::move(t), false);
+    }
+    curl_multi_cleanup(multi);
+}
+
+// Makes the transfer's handle and sends the first request.
+bool Network::begin(CURLM* multi, Transfer& t) {
+    t.easy = curl_easy_init();
+    if (!t.easy)
+        return false;
+    CURL* easy = t.easy;
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);  // follow() does, hop by hop
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "identity");
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    {
+        std::lock_guard lock(testAuthorityMutex);
+        if (!testAuthority.isEmpty()) {
+            curl_easy_setopt(easy, CURLOPT_CAINFO, testAuthority.constData());
+            curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+        }
+    }
+    // A proxy's answer to CONNECT is not the server's head.
+    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    // Each request's connection closes with it, as the server sees at once.
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    // A cancel never waits for a name lookup to finish.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    return send(multi, t);
+}
+
+// Sends the request for t.url within what is left of the deadline.
+bool Network::send(CURLM* multi, Transfer& t) {
+    t.headerBytes = 0;
+    t.status = 0;
+    t.location.clear();
+    t.redirect = false;
+    t.headEnded = false;
+    t.body.clear();
+    t.capped = false;
+    curl_easy_setopt(t.easy, CURLOPT_URL, t.url.toEncoded().constData());
+    setProxy(t.easy, t.url);
+    const qint64 left = t.deadline.remainingTime();
+    if (left <= 0)
+        return false;
+    curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, long(left));
+    return curl_multi_add_handle(multi, t.easy) == CURLM_OK;
+}
+
+// Goes on to the Location of a redirect, when it is allowed.
+bool Network::follow(CURLM* multi, Transfer& t) {
+    const QUrl next = t.url.resolved(QUrl::fromEncoded(t.location));
+    const bool web = next.isValid() && (next.scheme() == QLatin1String("http") ||
+                                        next.scheme() == QLatin1String("https"));
+    // Never from https down to http, as QNetworkAccessManager's default policy.
+    const bool lessSafe =
+        t.url.scheme() == QLatin1String("https") && next.scheme() == QLatin1String("http");
+    if (!web || lessSafe || next.host().isEmpty() || ++t.redirects > kMaxRedirects)
+        return false;
+    t.url = next.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+    return send(multi, t);
+}
+
+void Network::end(CURLM* multi, Transfer& t) {
+    if (!t.easy)
+        return;
+    curl_multi_remove_handle(multi, t.easy);  // nothing when it is not in
+    curl_easy_cleanup(t.easy);
+    t.easy = nullptr;
+}
+
+// Network thread: hands the answer to the GUI thread.
+void Network::answer(std::shared_ptr<Transfer> t, bool ok) {
+    QByteArray body = ok ? std::move(t->body) : QByteArray();
+    t->body = QByteArray();
+    QMetaObject::invokeMethod(
+        hub_, [t = std::move(t), body = std::move(body), ok] { Owner::deliver(t, body, ok); },
+        Qt::QueuedConnection);
+}
 
 }  // namespace
 
 extern "C" Q_DECL_EXPORT void kelvara_http_get(const QUrl& url, int timeoutMs, qint64 maxBody,
                                                qint64 maxHeaders, QObject* context,
                                                const HttpDone& done) {
+    auto transfer = std::make_shared<Transfer>();
+    transfer->deadline.setRemainingTime(std::max(timeoutMs, 0));
+    transfer->url = url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+    transfer->maxBody = std::max<qint64>(maxBody, 1);
+    transfer->maxHeaders = maxHeaders;
     // Owned by the context: when it goes first, the request goes with it, unanswered.
-    auto* get = new HttpGet(timeoutMs, std::max<qint64>(maxBody, 1), maxHeaders, context, done);
-    // Started from the event loop, so that not even a failure answers inside the call.
-    QMetaObject::invokeMethod(
-        get, [get, url] { get->start(url); }, Qt::QueuedConnection);
+    new Owner(context, done, transfer);
+    Network::instance().start(std::move(transfer));
 }
+static_assert(std::is_same_v<decltype(kelvara_http_get), kit::HttpGetEntry>);
+
+extern "C" Q_DECL_EXPORT void kelvara_http_test_authority(const QByteArray& pemFile) {
+    std::lock_guard lock(testAuthorityMutex);
+    testAuthority = pemFile;
+}
+static_assert(std::is_same_v<decltype(kelvara_http_test_authority), kit::HttpTestAuthorityEntry>);

@@ -1,11 +1,28 @@
-// HTTP GET through the network module: answers on the event loop, error pages
-// and refused schemes read as empty, bodies and headers are capped, and every
-// request ends by its deadline.
+// HTTP GET through the network module (libcurl on its own thread): answers on the
+// event loop, error pages and refused schemes read as empty, bodies and headers are
+// capped, every request ends by its deadline, proxies are used as curl uses them,
+// https peers are verified, nothing a server sends stalls the event loop, and the
+// request's owner may go at any time, inside its answer too. Every server is on
+// loopback and stops by itself.
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QNetworkProxyFactory>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 #include "kit/http.h"
+#include "kit/httpentry.h"
+#include "kit/module.h"
 #include "support/endlessserver.h"
 #include "support/testmain.h"
 
@@ -52,11 +69,171 @@ kit::HttpDone into(Calls& calls) {
     return [&calls](const QByteArray& body, bool ok) { calls.append({body, ok}); };
 }
 
+// The proxy variables that curl, Qt or libproxy read.
+const char* const kProxyVariables[] = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY",
+                                       "all_proxy",  "ALL_PROXY",  "no_proxy",    "NO_PROXY"};
+
+// Sets environment variables for a scope and puts them back after.
+class Environment {
+  public:
+    ~Environment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->had)
+                qputenv(it->name, it->value);
+            else
+                qunsetenv(it->name);
+        }
+    }
+    void set(const char* name, const QByteArray& value) {
+        remember(name);
+        qputenv(name, value);
+    }
+    void unset(const char* name) {
+        remember(name);
+        qunsetenv(name);
+    }
+    // No proxy from the environment, and none from the desktop either (no_proxy=*).
+    void noProxy() {
+        for (const char* name : kProxyVariables)
+            unset(name);
+        set("no_proxy", "*");
+    }
+
+  private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool had;
+    };
+    void remember(const char* name) {
+        saved_.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+    }
+    std::vector<Saved> saved_;
+};
+
+// A certificate for 127.0.0.1 and its key, made for the test by openssl (which
+// scripts/setup installs) and signed by nobody but itself.
+class Certificate {
+  public:
+    Certificate() {
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                       "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+                       "subjectAltName=IP:127.0.0.1", "-keyout", keyFile(), "-out", file()});
+        made_ = openssl.waitForFinished(60000) && openssl.exitStatus() == QProcess::NormalExit &&
+                openssl.exitCode() == 0;
+    }
+    bool made() const { return made_; }
+    QString file() const { return dir_.filePath(QStringLiteral("certificate.pem")); }
+    QString keyFile() const { return dir_.filePath(QStringLiteral("key.pem")); }
+
+  private:
+    QTemporaryDir dir_;
+    bool made_ = false;
+};
+
+// For as long as it lives, https peers are verified against the certificate alone
+// (the network module's seam for tests).
+class TrustOnly {
+  public:
+    explicit TrustOnly(const Certificate& certificate) {
+        set(QFile::encodeName(certificate.file()));
+    }
+    ~TrustOnly() { set({}); }
+
+  private:
+    static void set(const QByteArray& file) {
+        auto* trust = reinterpret_cast<kit::HttpTestAuthorityEntry*>(
+            kit::moduleFunction(QLatin1String(kit::kNetModule), kit::kHttpTestAuthoritySymbol));
+        QVERIFY(trust);
+        trust(file);
+    }
+};
+
+// Answers every request with the given raw HTTP response, over TLS with the given
+// certificate.
+class HttpsServer : public QTcpServer {
+  public:
+    HttpsServer(const Certificate& certificate, QByteArray response)
+        : response_(std::move(response)) {
+        QFile key(certificate.keyFile());
+        if (key.open(QIODevice::ReadOnly))
+            key_ = QSslKey(key.readAll(), QSsl::Ec);
+        certificate_ = QSslCertificate::fromPath(certificate.file()).value(0);
+        listen(QHostAddress::LocalHost);
+    }
+    QUrl url(const QString& path) const {
+        return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(serverPort()).arg(path));
+    }
+    bool ready() const { return isListening() && !key_.isNull() && !certificate_.isNull(); }
+    int connections = 0;  // connections taken
+    int requests = 0;     // requests read, which only come after a completed handshake
+
+  protected:
+    void incomingConnection(qintptr descriptor) override {
+        auto* s = new QSslSocket(this);
+        if (!s->setSocketDescriptor(descriptor)) {
+            delete s;
+            return;
+        }
+        ++connections;
+        s->setLocalCertificate(certificate_);
+        s->setPrivateKey(key_);
+        connect(s, &QSslSocket::readyRead, s, [this, s] {
+            QByteArray head = s->property("head").toByteArray() + s->readAll();
+            s->setProperty("head", head);
+            if (!head.contains("\r\n\r\n") || s->property("answered").toBool())
+                return;
+            s->setProperty("answered", true);
+            ++requests;
+            s->write(response_);
+            s->disconnectFromHost();
+        });
+        connect(s, &QSslSocket::disconnected, s, &QObject::deleteLater);
+        s->startServerEncryption();
+    }
+
+  private:
+    QByteArray response_;
+    QSslKey key_;
+    QSslCertificate certificate_;
+};
+
+// The longest time the event loop went without turning, measured by a timer of 1 ms.
+class StallMeter {
+  public:
+    StallMeter() {
+        ticker_.setTimerType(Qt::PreciseTimer);
+        ticker_.setInterval(1);
+        QObject::connect(&ticker_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.elapsed();
+            longest_ = std::max(longest_, now - last_);
+            last_ = now;
+        });
+        clock_.start();
+        ticker_.start();
+    }
+    qint64 longestMs() const { return longest_; }
+
+  private:
+    QTimer ticker_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+};
+
 }  // namespace
 
 class TestHttp : public QObject {
     Q_OBJECT
+    Environment environment_;
+
   private slots:
+    // Whatever proxy the machine running the tests has, the servers here are reached
+    // directly but where a test asks for a proxy.
+    void initTestCase() { environment_.noProxy(); }
+
     void answers_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
@@ -211,6 +388,297 @@ class TestHttp : public QObject {
         QVERIFY(!done);  // never inside the call
         QTRY_VERIFY(done);
         QVERIFY(!ok);
+    }
+
+    // Schools and offices set http_proxy: the proxy gets the plain GET in absolute
+    // form, never a tunnel (CONNECT host:80), which proxies refuse.
+    void aForwardProxyGetsThePlainGet() {
+        OneReplyServer server(reply(200, "1000.5"));
+        kelvaratest::ForwardProxy proxy;
+        Environment environment;
+        environment.unset("no_proxy");
+        environment.set("http_proxy", proxy.address());
+        QObject context;
+        Calls calls;
+        kit::httpGet(server.url("/v.text?a=1"), 5000, 100, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QCOMPARE(calls, (Calls{{"1000.5", true}}));
+        QCOMPARE(proxy.requests,
+                 QStringList{QStringLiteral("GET %1 HTTP/1.1")
+                                 .arg(QString::fromLatin1(server.url("/v.text?a=1").toEncoded()))});
+        QVERIFY(!proxy.askedForTunnel());
+    }
+
+    // no_proxy names the servers reached without the proxy, as curl reads it.
+    void noProxyIsHonoured() {
+        OneReplyServer server(reply(200, "1000.5"));
+        kelvaratest::ForwardProxy proxy;
+        Environment environment;
+        environment.set("http_proxy", proxy.address());
+        environment.set("no_proxy", "localhost,127.0.0.1");
+        QObject context;
+        Calls calls;
+        kit::httpGet(server.url("/v.text"), 5000, 100, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QCOMPARE(calls, (Calls{{"1000.5", true}}));
+        QVERIFY(proxy.requests.isEmpty());
+    }
+
+    // https_proxy is asked for a tunnel to the https server, and only that one.
+    void anHttpsProxyIsAskedForATunnel() {
+        kelvaratest::ForwardProxy proxy;
+        Environment environment;
+        environment.unset("no_proxy");
+        environment.set("https_proxy", proxy.address());
+        QObject context;
+        Calls calls;
+        kit::httpGet(QUrl(QStringLiteral("https://127.0.0.1:9/v.text")), 5000, 100, &context,
+                     into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QCOMPARE(calls, (Calls{{QByteArray(), false}}));  // this proxy refuses tunnels
+        QCOMPARE(proxy.requests, QStringList{"CONNECT 127.0.0.1:9 HTTP/1.1"});
+    }
+
+    // Without a variable that curl reads, the proxy Qt reports for the URL is used, as
+    // QNetworkAccessManager did: here the one Qt takes from HTTP_PROXY (which curl
+    // leaves alone); on a desktop, the one its settings name.
+    void theProxyQtReportsIsUsed() {
+        OneReplyServer server(reply(200, "1000.5"));
+        kelvaratest::ForwardProxy proxy;
+        Environment environment;
+        environment.unset("no_proxy");
+        environment.set("HTTP_PROXY", proxy.address());
+        const QList<QNetworkProxy> reported =
+            QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(server.url("/v.text")));
+        // Debian's Qt asks libproxy, which reads HTTP_PROXY too.
+        QCOMPARE(reported.value(0).type(), QNetworkProxy::HttpProxy);
+        QObject context;
+        Calls calls;
+        kit::httpGet(server.url("/v.text"), 5000, 100, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QCOMPARE(calls, (Calls{{"1000.5", true}}));
+        QCOMPARE(proxy.requests.size(), 1);
+        QVERIFY(proxy.requests.first().startsWith(QLatin1String("GET http://127.0.0.1:")));
+    }
+
+    // An https server whose certificate no authority of the system signed is refused
+    // before any request is sent; the same server, trusted, answers (so it is the
+    // certificate that was refused), but not under another host name.
+    void peersAreVerified() {
+        Certificate certificate;
+        QVERIFY(certificate.made());
+        HttpsServer server(certificate, reply(200, "1000.5"));
+        QVERIFY(server.ready());
+        QObject context;
+        Calls calls;
+        kit::httpGet(server.url("/v.text"), 5000, 100, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QCOMPARE(calls, (Calls{{QByteArray(), false}}));
+        QVERIFY(server.connections > 0);
+        QCOMPARE(server.requests, 0);
+
+        TrustOnly trust(certificate);
+        calls.clear();
+        kit::httpGet(server.url("/v.text"), 5000, 100, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QCOMPARE(calls, (Calls{{"1000.5", true}}));
+        QCOMPARE(server.requests, 1);
+
+        // The certificate names 127.0.0.1, not localhost.
+        calls.clear();
+        QUrl byName = server.url("/v.text");
+        byName.setHost(QStringLiteral("localhost"));
+        kit::httpGet(byName, 5000, 100, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QCOMPARE(calls, (Calls{{QByteArray(), false}}));
+        QCOMPARE(server.requests, 1);
+    }
+
+    // A redirect from https down to http is not followed (nothing is sent to the http
+    // server); one to https is.
+    void neverFromHttpsDownToHttp() {
+        Certificate certificate;
+        QVERIFY(certificate.made());
+        TrustOnly trust(certificate);
+        kelvaratest::EndlessServer plain({{QStringLiteral("/v.text"), "1000.5"}});
+        HttpsServer down(certificate,
+                         "HTTP/1.1 302 Found\r\nLocation: " + plain.url("/v.text").toEncoded() +
+                             "\r\nContent-Length: 0\r\n\r\n");
+        HttpsServer target(certificate, reply(200, "1000.5"));
+        HttpsServer up(certificate,
+                       "HTTP/1.1 302 Found\r\nLocation: " + target.url("/v.text").toEncoded() +
+                           "\r\nContent-Length: 0\r\n\r\n");
+        QObject context;
+        Calls downCalls;
+        Calls upCalls;
+        kit::httpGet(down.url("/v.text"), 5000, 100, &context, into(downCalls));
+        kit::httpGet(up.url("/v.text"), 5000, 100, &context, into(upCalls));
+        QTRY_VERIFY_WITH_TIMEOUT(!downCalls.isEmpty() && !upCalls.isEmpty(), 10000);
+        QCOMPARE(downCalls, (Calls{{QByteArray(), false}}));
+        QCOMPARE(down.requests, 1);
+        QCOMPARE(plain.requests(), 0);
+        QCOMPARE(upCalls, (Calls{{"1000.5", true}}));
+        QCOMPARE(target.requests, 1);
+    }
+
+    // Interim heads without end: fast, the request ends at the header cap; dripped, at
+    // its deadline. Either way as a failure, with the event loop free all along.
+    void interimHeadsWithoutEnd_data() {
+        QTest::addColumn<kelvaratest::EndlessServer::Kind>("kind");
+        QTest::addColumn<bool>("toTheDeadline");
+        QTest::newRow("as fast as they are read")
+            << kelvaratest::EndlessServer::Kind::Interim << false;
+        QTest::newRow("\"HTTP/ 100\" as fast as they are read")
+            << kelvaratest::EndlessServer::Kind::VersionlessInterim << false;
+        QTest::newRow("one every 5 ms") << kelvaratest::EndlessServer::Kind::InterimDrip << true;
+    }
+    void interimHeadsWithoutEnd() {
+        QFETCH(kelvaratest::EndlessServer::Kind, kind);
+        QFETCH(bool, toTheDeadline);
+        constexpr int kDeadlineMs = 1500;
+        kelvaratest::EndlessServer server({}, kind, 5);
+        QObject context;
+        Calls calls;
+        StallMeter stalls;
+        QElapsedTimer clock;
+        clock.start();
+        kit::httpGet(server.url("/v.text"), kDeadlineMs, 64 * 1024, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        const qint64 took = clock.elapsed();
+        QCOMPARE(calls, (Calls{{QByteArray(), false}}));
+        QVERIFY2(took < kDeadlineMs + 1000, qPrintable(QString::number(took)));
+        if (toTheDeadline)
+            QVERIFY2(took >= kDeadlineMs - 50, qPrintable(QString::number(took)));
+        QTRY_VERIFY_WITH_TIMEOUT(server.streamsEnded(), 10000);
+        QVERIFY(server.closedByClient());
+        // The old client stalled 350-450 ms on each read here; a loaded machine running
+        // the whole suite may stall a little on its own.
+        QVERIFY2(stalls.longestMs() < 250, qPrintable(QString::number(stalls.longestMs())));
+        QTest::qWait(50);
+        QCOMPARE(calls.size(), 1);
+    }
+
+    // The same on a stack of 1 MB (Windows' main thread), where the old client's
+    // recursion over interim heads ended in SIGSEGV: this test's own program, run again
+    // for that test alone under `ulimit -s 1024`.
+    void interimHeadsWithoutEndOnASmallStack() {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("ulimit -s 1024 && exec \"$0\" interimHeadsWithoutEnd"),
+                     QCoreApplication::applicationFilePath()});
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 output.constData());
+        QVERIFY2(output.contains("PASS   : TestHttp::interimHeadsWithoutEnd(one every 5 ms)"),
+                 output.constData());
+    }
+
+    // The owner may end inside its answer, whatever the answer: the request is
+    // finished with by then (ASan's run catches any use after).
+    void theOwnerMayEndInsideItsAnswer_data() {
+        QTest::addColumn<QByteArray>("response");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("a body over the cap") << reply(200, QByteArray(500, 'x')) << true;
+        QTest::newRow("chunked") << QByteArray(
+                                        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                        "4\r\n1000\r\n2;x=y\r\n.5\r\n0\r\n\r\n")
+                                 << true;
+        QTest::newRow("chunked over the cap")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n400\r\n" +
+                          QByteArray(1024, 'y') + "\r\n0\r\n\r\n")
+            << true;
+        QTest::newRow("an error page") << reply(404, "gone") << false;
+        QTest::newRow("not HTTP") << QByteArray("hello\r\n\r\n") << false;
+    }
+    void theOwnerMayEndInsideItsAnswer() {
+        QFETCH(QByteArray, response);
+        QFETCH(bool, ok);
+        OneReplyServer server(response);
+        auto* owner = new QObject;
+        Calls calls;
+        kit::httpGet(server.url("/v.text"), 5000, 100, owner,
+                     [owner, &calls](const QByteArray& body, bool success) {
+                         delete owner;
+                         calls.append({body, success});
+                     });
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QCOMPARE(calls.first().second, ok);
+        QTest::qWait(100);
+        QCOMPARE(calls.size(), 1);
+    }
+
+    // The owner ending inside the answer of one request while others run, and at the
+    // deadline of a dripping one.
+    void theOwnerMayEndInsideItsAnswerAmongOthers() {
+        kelvaratest::EndlessServer endless({}, kelvaratest::EndlessServer::Kind::Body);
+        kelvaratest::EndlessServer drip({}, kelvaratest::EndlessServer::Kind::Drip, 20);
+        auto* owner = new QObject;
+        int answers = 0;
+        const auto endIt = [&answers, owner](const QByteArray&, bool) {
+            ++answers;
+            if (answers == 3)
+                delete owner;
+        };
+        kit::httpGet(endless.url("/a"), 5000, 4096, owner, endIt);
+        kit::httpGet(endless.url("/b"), 5000, 4096, owner, endIt);
+        kit::httpGet(drip.url("/c"), 300, 4096, owner, endIt);
+        kit::httpGet(drip.url("/d"), 20000, 4096, owner, endIt);  // cancelled with the owner
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(drip.streamsEnded(), 10000);
+        QVERIFY(drip.closedByClient());
+        QTest::qWait(100);
+        QCOMPARE(answers, 3);
+    }
+
+    // An owner that ends while its server dribbles ends the transfer: the connection
+    // closes at once.
+    void anOwnerThatEndsEndsItsTransfer() {
+        kelvaratest::EndlessServer server({}, kelvaratest::EndlessServer::Kind::Drip, 20);
+        auto* owner = new QObject;
+        bool answered = false;
+        kit::httpGet(server.url("/v.text"), 20000, 4096, owner,
+                     [&](const QByteArray&, bool) { answered = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(server.streamed() > 0, 10000);
+        QElapsedTimer clock;
+        clock.start();
+        delete owner;
+        QTRY_VERIFY_WITH_TIMEOUT(server.streamsEnded(), 10000);
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(server.closedByClient());
+        QTest::qWait(50);
+        QVERIFY(!answered);
+    }
+
+    // Quitting while a server dribbles: the transfer is cancelled and the network
+    // thread joined at the event loop's end, at once; the request is answered as
+    // failed.
+    void quittingEndsTransfersAtOnce() {
+        kelvaratest::EndlessServer server({}, kelvaratest::EndlessServer::Kind::Drip, 20);
+        QObject context;
+        Calls calls;
+        kit::httpGet(server.url("/v.text"), 20000, 4096, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(server.streamed() > 0, 10000);
+        QElapsedTimer clock;
+        QTimer::singleShot(0, qApp, [&clock] {
+            clock.start();
+            QCoreApplication::quit();
+        });
+        QCoreApplication::exec();  // returns once aboutToQuit has been handled
+        const qint64 took = clock.elapsed();
+        QVERIFY2(took < 500, qPrintable(QString::number(took)));
+        QTRY_VERIFY_WITH_TIMEOUT(server.streamsEnded(), 10000);
+        QVERIFY(server.closedByClient());
+        QTRY_COMPARE_WITH_TIMEOUT(calls, (Calls{{QByteArray(), false}}), 5000);
+
+        // Requests made after that run as before.
+        OneReplyServer again(reply(200, "7"));
+        calls.clear();
+        kit::httpGet(again.url("/v.text"), 5000, 100, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QCOMPARE(calls, (Calls{{"7", true}}));
     }
 
     void aDestroyedContextIsNeverAnswered() {

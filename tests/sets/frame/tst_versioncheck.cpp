@@ -25,6 +25,9 @@ Q_DECLARE_METATYPE(EndlessServer::Kind)
 namespace {
 
 const QString kNumber = QString::fromLatin1(VersionCheck::kNumberPath);
+// The proxy variables that curl, Qt or libproxy read.
+const char* const kProxyVariables[] = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY",
+                                       "all_proxy",  "ALL_PROXY",  "no_proxy",    "NO_PROXY"};
 const QString kNotice = QString::fromLatin1(VersionCheck::kNoticePath);
 
 // A small HTTP server: answers the paths it knows, holds every other request open
@@ -103,7 +106,14 @@ class TestVersionCheck : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { framefixture::ensurePreferences(); }
+    void initTestCase() {
+        framefixture::ensurePreferences();
+        // Whatever proxy the machine has, the servers here are reached directly, but
+        // where a test asks for a proxy.
+        for (const char* name : kProxyVariables)
+            qunsetenv(name);
+        qputenv("no_proxy", "*");
+    }
     void init() {
         framefixture::closeAll();
         kit::clearSettingOverrides();
@@ -244,6 +254,10 @@ class TestVersionCheck : public QObject {
         QTest::newRow("number: dripped body") << EndlessServer::Kind::Drip << false;
         QTest::newRow("notice: endless headers") << EndlessServer::Kind::Headers << true;
         QTest::newRow("notice: dripped body") << EndlessServer::Kind::Drip << true;
+        QTest::newRow("number: interim heads without end") << EndlessServer::Kind::Interim << false;
+        QTest::newRow("number: interim heads dripped") << EndlessServer::Kind::InterimDrip << false;
+        QTest::newRow("notice: interim heads without end") << EndlessServer::Kind::Interim << true;
+        QTest::newRow("notice: interim heads dripped") << EndlessServer::Kind::InterimDrip << true;
     }
     void endlessAnswersEndTheCheck() {
         QFETCH(EndlessServer::Kind, kind);
@@ -263,6 +277,31 @@ class TestVersionCheck : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(server.streamsEnded(), 10000);
         QVERIFY(server.closedByClient());
         QCOMPARE(done.count(), 1);
+    }
+
+    // Behind the forward proxy that http_proxy names (schools, offices), both requests
+    // go to it as plain GETs and the notice shows.
+    void behindAForwardProxyTheNoticeShows() {
+        Server server;
+        server.answer(kNumber, "1000.5");
+        server.answer(kNotice, "Version 8 is out.");
+        kelvaratest::ForwardProxy proxy;
+        qunsetenv("no_proxy");
+        qputenv("http_proxy", proxy.address());
+        SetWindow* w = openSetOne(server.url());
+        QSignalSpy done(checkOf(w), &VersionCheck::finished);
+        const bool answered = done.wait(20000);
+        qunsetenv("http_proxy");
+        qputenv("no_proxy", "*");
+        QVERIFY(answered);
+        QCOMPARE(done.first().first().toBool(), true);
+        QCOMPARE(w->page(), 8);
+        QCOMPARE(notice(w), QStringLiteral("Version 8 is out."));
+        const QString origin = server.url().toString();
+        QCOMPARE(proxy.requests,
+                 (QStringList{QStringLiteral("GET %1%2 HTTP/1.1").arg(origin, kNumber),
+                              QStringLiteral("GET %1%2 HTTP/1.1").arg(origin, kNotice)}));
+        QVERIFY(!proxy.askedForTunnel());
     }
 
     void userMovedOnBeforeTheAnswer() {
