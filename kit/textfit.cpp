@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -455,6 +456,23 @@ int cellWidth(const QAbstractItemView* view, const QString& text) {
     opt.features = QStyleOptionViewItem::HasDisplay;
     opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     return view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), view).width();
+}
+
+int headingWidth(const QHeaderView* header, const QString& text) {
+    QList<QFont> fonts{header->font()};
+    if (header->highlightSections() && header->sectionsClickable()) {
+        fonts << header->font();
+        fonts.back().setBold(true);
+    }
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int widest = 0;
+    for (const QFont& font : fonts) {
+        // Fractional advances, rounded up: a rounded width can be a pixel short.
+        const QFontMetricsF fm(font);
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            widest = std::max(widest, qCeil(fm.horizontalAdvance(line)) + 2 * margin);
+    }
+    return widest;
 }
 
 }  // namespace kit

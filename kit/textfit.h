@@ -14,6 +14,7 @@
 #include <QString>
 
 class QAbstractItemView;
+class QHeaderView;
 class QObject;
 class QWidget;
 
@@ -58,5 +59,11 @@ QString wholeText(const QObject* control, const QString& shown);
 // width a column of the view needs to show the text whole in its cells, on one
 // line in the view's font, with the margins the style keeps around a cell's text.
 int cellWidth(const QAbstractItemView* view, const QString& text);
+
+// The width a section of the header needs to show a heading whole, each of its
+// lines on its own, with the style's margins, in every font the header draws it in:
+// a header that highlights sections draws the headings of a chosen row's columns
+// bold.
+int headingWidth(const QHeaderView* header, const QString& text);
 
 }  // namespace kit

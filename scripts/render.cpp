@@ -1,11 +1,16 @@
 // Development command: renders one window (optionally one page of a page panel) to
 // a PNG file without a display, so that anyone can look at what it shows.
 //   kelvara-render <window-class> <out.png> [--page N] [--panel NAME] [--list]
-//                  [--set NAME=TEXT] [--row NAME=N] [--press NAME] ...
-// --set, --row and --press run in the order given, after the page is chosen: they
-// write a control's text, choose a row of a pop-up or list, and click a control, so
-// a window can be looked at with a result in it.
+//                  [--set NAME=TEXT] [--row NAME=N] [--press NAME] [--fire TIMER=N] ...
+// --set, --row, --press and --fire run in the order given, after the page is
+// chosen: they write a control's text, choose a row of a pop-up, list or table,
+// click a control, and fire a timer N times (a run's first ticks), so a window can
+// be looked at with a result in it.
+// No one can answer a dialog here: every message, question and dialog goes to
+// stderr and takes its default answer (OK, the first button, a file dialog or
+// print dialog cancelled), so the picture is always written.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -14,13 +19,49 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/app.h"
 #include "app/startwindow.h"
+#include "kit/dialogs.h"
 #include "kit/forms.h"
 #include "kit/listbox.h"
+#include "kit/timer.h"
 #include "kit/window.h"
+
+namespace {
+
+// Says what a dialog asked and answers it as its default button would.
+kit::DialogAnswer answerAlone(const kit::DialogRequest& r) {
+    using Type = kit::DialogRequest::Type;
+    kit::DialogAnswer a;
+    switch (r.type) {
+        case Type::Message:
+            std::fprintf(stderr, "message: %s\n", qPrintable(r.text));
+            break;
+        case Type::Question:
+            std::fprintf(stderr, "question: %s [%s] -> %s\n", qPrintable(r.text),
+                         qPrintable(r.buttons.join(QStringLiteral(" | "))),
+                         qPrintable(r.buttons.value(0)));
+            break;
+        case Type::OpenFile:
+        case Type::SaveFile:
+            std::fprintf(stderr, "file dialog: %s -> cancelled\n", qPrintable(r.text));
+            break;
+        case Type::Modal:
+            std::fprintf(stderr, "window: %s\n", qPrintable(r.text));
+            break;
+        case Type::PageSetup:
+        case Type::Print:
+            std::fprintf(stderr, "print dialog -> cancelled\n");
+            a.accepted = false;
+            break;
+    }
+    return a;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -29,6 +70,7 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Kelvara"));
+    kit::setDialogHandler(answerAlone);
     QStringList args = app.arguments().mid(1);
     if (args.contains(QStringLiteral("--list"))) {
         for (const QString& name : kit::registeredWindows())
@@ -45,7 +87,7 @@ int main(int argc, char** argv) {
         else if (args[i] == QLatin1String("--panel") && i + 1 < args.size())
             panel = args[++i];
         else if ((args[i] == QLatin1String("--set") || args[i] == QLatin1String("--row") ||
-                  args[i] == QLatin1String("--press")) &&
+                  args[i] == QLatin1String("--press") || args[i] == QLatin1String("--fire")) &&
                  i + 1 < args.size()) {
             steps.append({args[i], args[i + 1]});
             ++i;
@@ -53,10 +95,11 @@ int main(int argc, char** argv) {
             plain << args[i];
     }
     if (plain.size() != 2) {
-        std::fprintf(stderr,
-                     "usage: kelvara-render <window-class> <out.png> [--page N] [--panel NAME]\n"
-                     "           [--set NAME=TEXT] [--row NAME=N] [--press NAME] ...\n"
-                     "       kelvara-render --list\n");
+        std::fprintf(
+            stderr,
+            "usage: kelvara-render <window-class> <out.png> [--page N] [--panel NAME]\n"
+            "           [--set NAME=TEXT] [--row NAME=N] [--press NAME] [--fire TIMER=N] ...\n"
+            "       kelvara-render --list\n");
         return 2;
     }
     // Every other window is rendered as it looks in the program: after start-up
@@ -86,6 +129,13 @@ int main(int argc, char** argv) {
             kit::press(w, arg);
         } else if (step == QLatin1String("--set")) {
             kit::setText(w, name, value);
+        } else if (step == QLatin1String("--fire")) {
+            auto* t = w->findChild<kit::Timer*>(name);
+            if (!t)
+                std::fprintf(stderr, "no timer %s\n", qPrintable(name));
+            // Bounded: a typo must not keep the command busy for ever.
+            for (int i = 0, n = std::clamp(value.toInt(), 0, 10000); t && i < n; ++i)
+                t->fire();
         } else {
             QObject* o = kit::findObject(w, name);
             if (auto* p = qobject_cast<QComboBox*>(o))
@@ -94,8 +144,10 @@ int main(int argc, char** argv) {
                 l->setListIndex(value.toInt());
             else if (auto* l = qobject_cast<QListWidget*>(o))
                 l->setCurrentRow(value.toInt());
+            else if (auto* v = qobject_cast<QAbstractItemView*>(o); v && v->model())
+                v->setCurrentIndex(v->model()->index(value.toInt(), 0, v->rootIndex()));
             else
-                std::fprintf(stderr, "no pop-up or list %s\n", qPrintable(name));
+                std::fprintf(stderr, "no pop-up, list or table %s\n", qPrintable(name));
         }
     }
     // Let pending timers and layouts settle before grabbing.

@@ -313,6 +313,9 @@ class Measure {
     }
 
     // Headings of a table or list: each in its section, less the style's margins.
+    // Once a row is chosen, a header that highlights sections draws the headings of
+    // the chosen row's columns bold (any column can be among them): those are
+    // measured in the bold font too.
     void header(QHeaderView* h) {
         if (h->isHidden() || h->orientation() != Qt::Horizontal || !h->model())
             return;
@@ -324,6 +327,10 @@ class Measure {
             view && view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
             clip_ = QRect(-kFar, clip_.top(), 2 * kFar, clip_.height());
         const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        auto* view = qobject_cast<QAbstractItemView*>(h->parentWidget());
+        const bool rowChosen = view && view->selectionMode() != QAbstractItemView::NoSelection &&
+                               h->highlightSections() && h->sectionsClickable() &&
+                               h->model()->rowCount(view->rootIndex()) > 0;
         for (int s = 0; s < h->count(); ++s) {
             if (h->isSectionHidden(s))
                 continue;
@@ -339,9 +346,14 @@ class Measure {
                 room -= h->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, h) + margin;
             QVariant align = h->model()->headerData(s, Qt::Horizontal, Qt::TextAlignmentRole);
             const int flags = align.isValid() ? align.toInt() : int(h->defaultAlignment());
-            check(table ? table : h, font, text, 0,
-                  QRect(h->sectionViewportPosition(s) + margin, 0, room, h->height()), flags,
+            const QRect box(h->sectionViewportPosition(s) + margin, 0, room, h->height());
+            check(table ? table : h, font, text, 0, box, flags,
                   QStringLiteral("heading %1").arg(s));
+            if (rowChosen) {
+                font.setBold(true);
+                check(table ? table : h, font, text, 0, box, flags,
+                      QStringLiteral("heading %1 with a row chosen").arg(s));
+            }
         }
     }
     // Cells of a table or list: every row's text in its cell, in the cell's own font,

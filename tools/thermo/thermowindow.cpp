@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "kit/canvas.h"
@@ -81,28 +82,27 @@ QStringList phaseUnits() {
             QString()};
 }
 
-// Each column starts as wide as the widest text a usual run shows in it: its
-// heading, each line on its own, and the numbers such a run writes. Either run's
-// headings and rows count, as both fill this table. The room left (less the
-// vertical scroll bar's) is shared among the columns. Returns the widths.
-std::vector<int> fitColumns(QTableView* view, int width) {
-    QHeaderView* heads = view->horizontalHeader();
-    const int margin = heads->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heads);
+// The widths the columns start with for the headings the table shows (before any
+// run, the heat-exchange run's): each column as wide as the widest text it shows,
+// that is each line of its heading, in the plain font and in the bold one the
+// header draws it in once a row is chosen, and the numbers a usual run writes (the
+// phase-change run's units row too). Sizing for both runs' headings at once would
+// leave the five columns too little room side by side. The room left (less the
+// vertical scroll bar's) is shared among the columns.
+std::vector<int> startWidths(QTableView* view, int width) {
+    const QHeaderView* heads = view->horizontalHeader();
+    const QAbstractItemModel* model = view->model();
     const int bar = heads->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, heads);
-    const QFontMetrics fm(heads->font());
-    heads->setDefaultAlignment(Qt::AlignCenter);
-    heads->setTextElideMode(Qt::ElideNone);
-    heads->setFixedHeight(2 * fm.lineSpacing() + 2 * margin);
-    heads->setStretchLastSection(false);
-    heads->setSectionResizeMode(QHeaderView::Fixed);
+    bool named = false;
+    for (int c = 0; c < thermo::Table::kColumns; ++c)
+        named = named || !model->headerData(c, Qt::Horizontal).toString().isEmpty();
     const QStringList units = phaseUnits();
     std::vector<int> need;
     int total = 0;
     for (int c = 0; c < thermo::Table::kColumns; ++c) {
-        int widest = 0;
-        for (const QStringList& h : {tableHeadings(), phaseHeadings()})
-            for (const QString& line : thermo::Table::shownHeading(h[c]).split(QLatin1Char('\n')))
-                widest = std::max(widest, fm.horizontalAdvance(line) + 2 * margin);
+        const QString heading = named ? model->headerData(c, Qt::Horizontal).toString()
+                                      : thermo::Table::shownHeading(tableHeadings()[c]);
+        int widest = kit::headingWidth(heads, heading);
         QStringList cells = thermo::Table::usualNumbers(c);
         cells << units[c];
         for (const QString& text : cells)
@@ -111,36 +111,55 @@ std::vector<int> fitColumns(QTableView* view, int width) {
         total += widest;
     }
     const int share = std::max(0, width - bar - total) / int(need.size());
-    for (size_t c = 0; c < need.size(); ++c) {
-        need[c] += share;
-        heads->resizeSection(int(c), need[c]);
-    }
+    for (int& w : need)
+        w += share;
     return need;
 }
 
-// A value wider than its column (a typed extreme) widens the column as it is
-// written, so no value is ever cut; the table then scrolls across. Only the new
+// The columns start as wide as startWidths gives, again when a run brings its own
+// headings. A value wider than its column (a typed extreme) widens the column as it
+// is written, so no value is ever cut; the table then scrolls across. Only the new
 // rows are measured: a run adds one a tick. Emptied, the table goes back to the
 // widths it started with.
-void growColumns(QTableView* view, const std::vector<int>& widths) {
+void sizeColumns(QTableView* view, int width) {
     QHeaderView* heads = view->horizontalHeader();
+    const int margin = heads->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heads);
+    QFont bold = heads->font();
+    bold.setBold(true);
+    const int line =
+        std::max(QFontMetrics(heads->font()).lineSpacing(), QFontMetrics(bold).lineSpacing());
+    heads->setDefaultAlignment(Qt::AlignCenter);
+    heads->setTextElideMode(Qt::ElideNone);
+    heads->setFixedHeight(2 * line + 2 * margin);
+    heads->setStretchLastSection(false);
+    heads->setSectionResizeMode(QHeaderView::Fixed);
     QAbstractItemModel* model = view->model();
+    const auto widen = [view, heads, model](int first, int last) {
+        for (int r = first; r <= last; ++r)
+            for (int c = 0; c < model->columnCount(); ++c) {
+                const QString text = model->index(r, c).data().toString();
+                if (text.isEmpty())
+                    continue;
+                const int need = kit::cellWidth(view, text);
+                if (need > heads->sectionSize(c))
+                    heads->resizeSection(c, need);
+            }
+    };
+    auto widths = std::make_shared<std::vector<int>>();
+    const auto start = [heads, widths] {
+        for (size_t c = 0; c < widths->size(); ++c)
+            heads->resizeSection(int(c), (*widths)[c]);
+    };
+    const auto fit = [view, model, width, widths, start, widen] {
+        *widths = startWidths(view, width);
+        start();
+        widen(0, model->rowCount() - 1);
+    };
+    fit();
+    QObject::connect(model, &QAbstractItemModel::headerDataChanged, view, fit);
     QObject::connect(model, &QAbstractItemModel::rowsInserted, view,
-                     [view, heads, model](const QModelIndex&, int first, int last) {
-                         for (int r = first; r <= last; ++r)
-                             for (int c = 0; c < model->columnCount(); ++c) {
-                                 const QString text = model->index(r, c).data().toString();
-                                 if (text.isEmpty())
-                                     continue;
-                                 const int need = kit::cellWidth(view, text);
-                                 if (need > heads->sectionSize(c))
-                                     heads->resizeSection(c, need);
-                             }
-                     });
-    QObject::connect(model, &QAbstractItemModel::modelReset, view, [heads, widths] {
-        for (size_t c = 0; c < widths.size(); ++c)
-            heads->resizeSection(int(c), widths[c]);
-    });
+                     [widen](const QModelIndex&, int first, int last) { widen(first, last); });
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, start);
 }
 
 }  // namespace
@@ -354,7 +373,7 @@ void ThermoWindow::buildForm() {
     view->setShowGrid(false);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
-    growColumns(view, fitColumns(view, host->width() - 2 * view->frameWidth()));
+    sizeColumns(view, host->width() - 2 * view->frameWidth());
     view->horizontalHeader()->setSectionsMovable(false);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -4,12 +4,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -46,6 +48,30 @@ QStringList texts(kit::Window* w, const QStringList& names) {
     for (const QString& n : names)
         out << kit::text(w, n);
     return out;
+}
+// Whether each line of each heading of the table shows whole, in the plain font and,
+// with a row chosen (the first, here), in the bold one its column's heading is then
+// drawn in. Returns the first heading line that does not fit.
+QString headingCut(QTableView* view) {
+    const QHeaderView* heads = view->horizontalHeader();
+    const int margin = heads->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heads);
+    view->selectRow(0);
+    QFont bold = heads->font();
+    bold.setBold(true);
+    for (int c = 0; c < heads->count(); ++c) {
+        const QStringList lines =
+            view->model()->headerData(c, Qt::Horizontal).toString().split('\n');
+        if (lines.size() * QFontMetrics(bold).lineSpacing() + 2 * margin > heads->height())
+            return lines.join(' ');
+        if (!view->selectionModel()->columnIntersectsSelection(c, {}))
+            return QStringLiteral("column %1 not highlighted").arg(c);
+        for (const QFont& font : {heads->font(), bold})
+            for (const QString& line : lines)
+                if (qCeil(QFontMetricsF(font).horizontalAdvance(line)) + 2 * margin >
+                    heads->sectionSize(c))
+                    return line;
+    }
+    return {};
 }
 const QStringList kAFields{"capacitanceA1", "meltspecificA", "capacitanceA2", "solidspecificA",
                            "capacitanceA3", "melt1",         "vapor1",        "resistance1"};
@@ -278,20 +304,11 @@ class TestThermoWindow : public QObject {
         for (int i = 0; i < 12; ++i)
             timer(w, "Timer1")->fire();
         QVERIFY(w->table()->rowCount() > 0);
-        const QHeaderView* heads = view->horizontalHeader();
-        const int margin = heads->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heads);
+        QCOMPARE(headingCut(view), QString());
         QStyleOptionViewItem opt;
         opt.initFrom(view);
         int across = 0;
         for (int c = 0; c < thermo::Table::kColumns; ++c) {
-            const QStringList lines =
-                w->table()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().split('\n');
-            QVERIFY(lines.size() * heads->fontMetrics().lineSpacing() + 2 * margin <=
-                    heads->height());
-            for (const QString& line : lines)
-                QVERIFY2(heads->fontMetrics().horizontalAdvance(line) + 2 * margin <=
-                             heads->sectionSize(c),
-                         qPrintable(line));
             bool grew = false;
             for (int r = 0; r < w->table()->rowCount(); ++r) {
                 const QModelIndex at = w->table()->index(r, c);
@@ -453,6 +470,8 @@ class TestThermoWindow : public QObject {
         QCOMPARE(w->table()->rowCount(), 1);
         QCOMPARE(w->table()->cell(0, 0), QString("in Kelvin"));
         QCOMPARE(w->table()->heading(2), QString("0"));
+        // The columns fit this run's own headings.
+        QCOMPARE(headingCut(kit::find<QTableView>(w, "ListBox1")), QString());
         QCOMPARE(kit::text(w, "StaticText27"), QString("Q: 6.e3 Cal"));
         QVERIFY(kit::text(w, "StaticText28").startsWith("T: 256.1"));
         // Stop leaves the phase run going.
