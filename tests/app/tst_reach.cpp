@@ -184,6 +184,33 @@ class TestReach : public QObject {
                                                 .arg(lost.size())
                                                 .arg(checked)));
     }
+
+    // A resizable window shown through its scroll area still grows: made larger
+    // than its form, it shows no scroll bars and its form fills it, so that its
+    // stretching controls stretch.
+    void scrolledWindowsStillGrow() {
+        int grown = 0;
+        for (kit::Window* w : kit::existingWindows()) {
+            QScrollArea* scroller = w->scroller();
+            if (!w->isVisible() || !scroller || !scroller->widgetResizable())
+                continue;
+            const int bar = w->menuWidget() ? w->menuWidget()->height() : 0;
+            const QSize larger = w->formSize() + QSize(40, 40 + bar);
+            w->resize(larger.boundedTo(w->maximumSize()));
+            QTRY_COMPARE(w->size(), larger.boundedTo(w->maximumSize()));
+            QCoreApplication::processEvents();
+            const QString name = w->objectName();
+            QVERIFY2(!scroller->horizontalScrollBar()->isVisible() &&
+                         !scroller->verticalScrollBar()->isVisible(),
+                     qPrintable(name));
+            QCOMPARE(w->content()->size(), scroller->viewport()->size());
+            QVERIFY2(w->content()->width() >= w->formSize().width() &&
+                         w->content()->height() >= w->formSize().height(),
+                     qPrintable(name));
+            ++grown;
+        }
+        qInfo("%d scrolled resizable windows grown", grown);
+    }
 };
 
 KELVARA_TEST_MAIN_ON(TestReach, platform())
