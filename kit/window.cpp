@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -249,14 +250,28 @@ void Window::fit(const QRect& available, const QMargins& frame, bool place) {
                      std::max(1, available.height() - frame.top() - frame.bottom()));
     const int bar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     const QSize form = formSize();
-    if (!scroller_ && (form.width() > room.width() || form.height() + bar > room.height()))
+    const bool across = form.width() > room.width();
+    const bool down = form.height() + bar > room.height();
+    const bool scrolls = !scroller_ && (across || down);
+    if (scrolls)
         scrollForm();
-    if (scroller_ && !scroller_->widgetResizable()) {
-        // The whole form where the room allows, else all the room there is (a frame
-        // reported later may give more or less than the first guess).
-        const QSize wanted(content_->width() + 2, content_->height() + bar + 2);
-        setMaximumSize(wanted);
-        resize(wanted.boundedTo(room));
+    if (scroller_) {
+        // The whole form and a scroll bar beside it where the room allows (a bar
+        // along one side needs no bar along the other), else all the room there is;
+        // a frame reported later may give more or less room than the first fit.
+        const QSize wanted =
+            form +
+            QSize(down ? scroller_->verticalScrollBar()->sizeHint().width() : 0,
+                  bar + (across ? scroller_->horizontalScrollBar()->sizeHint().height() : 0));
+        if (!scroller_->widgetResizable()) {
+            setMaximumSize(wanted);
+            resize(wanted.boundedTo(room));
+        } else {
+            // A resizable window may still grow beyond; the user's size is kept
+            // where it fits.
+            setMaximumSize(maximumSize().expandedTo(wanted));
+            resize((scrolls ? wanted : size()).boundedTo(room));
+        }
     } else {
         resize(size().boundedTo(room));
     }

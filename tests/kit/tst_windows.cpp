@@ -212,10 +212,19 @@ class TestWindows : public QObject {
         QCOMPARE(far->mapTo(w.content(), QPoint(0, 0)),
                  QPoint(form.width() - 60, form.height() - 30));
         if (scrolls) {
-            // The scroll area takes the room the frame leaves, up to the whole form.
-            QCOMPARE(w.size(), (form + QSize(2, 2)).boundedTo(area.size().shrunkBy(frame)));
+            // The scroll area takes the room the frame leaves, up to the whole form
+            // and a scroll bar beside it: the one needed, and only that one.
+            const QSize room = area.size().shrunkBy(frame);
+            const bool across = form.width() > room.width();
+            const bool down = form.height() > room.height();
+            const QSize bars(w.scroller()->verticalScrollBar()->sizeHint().width(),
+                             w.scroller()->horizontalScrollBar()->sizeHint().height());
+            QCOMPARE(w.size(), (form + QSize(down ? bars.width() : 0, across ? bars.height() : 0))
+                                   .boundedTo(room));
             w.show();
             QVERIFY(w.scroller()->verticalScrollBar()->maximum() > 0);
+            QCoreApplication::processEvents();
+            QCOMPARE(w.scroller()->horizontalScrollBar()->isVisible(), across);
         } else {
             QCOMPARE(w.size(), form);
         }
@@ -433,11 +442,20 @@ class TestWindows : public QObject {
                                 .arg(w.geometry().y())
                                 .arg(w.width())
                                 .arg(w.height())));
-        QCOMPARE(w.size(), form.boundedTo(area.size().shrunkBy(*w.frame)));
-        QCOMPARE(w.content()->size(), form);
         const QWidget* view = w.scroller()->viewport();
         QScrollBar* across = w.scroller()->horizontalScrollBar();
         QScrollBar* down = w.scroller()->verticalScrollBar();
+        // The whole form and the scroll bar it needs where the room allows: a form
+        // only too tall needs no bar along its bottom.
+        const QSize room = area.size().shrunkBy(*w.frame);
+        const bool tooWide = form.width() > room.width();
+        const bool tooTall = form.height() > room.height();
+        QCOMPARE(w.size(), (form + QSize(tooTall ? down->sizeHint().width() : 0,
+                                         tooWide ? across->sizeHint().height() : 0))
+                               .boundedTo(room));
+        QCOMPARE(across->isVisible(), tooWide);
+        QCOMPARE(down->isVisible(), tooTall);
+        QCOMPARE(w.content()->size(), form);
         QCOMPARE(across->maximum(), std::max(0, form.width() - view->width()));
         QCOMPARE(down->maximum(), std::max(0, form.height() - view->height()));
         QCOMPARE(kit::find<QLineEdit>(&w, "far")->mapTo(w.content(), QPoint(0, 0)),
@@ -482,7 +500,7 @@ class TestWindows : public QObject {
         QVERIFY(w.area.contains(w.geometry().marginsAdded(*w.frame)));
         w.setFormSize(644, 599);
         QCOMPARE(w.content()->size(), QSize(644, 599));
-        QCOMPARE(w.width(), 646);
+        QCOMPARE(w.width(), 644 + w.scroller()->verticalScrollBar()->sizeHint().width());
         QVERIFY(w.area.contains(w.geometry().marginsAdded(*w.frame)));
     }
 };
