@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -47,20 +48,52 @@ Window::~Window() {
 
 namespace {
 
-// The frame last reported for any window: the best guess for a window whose own
-// frame is not known yet. Before any report, a usual title bar.
+// The frame last reported for any window: what the window manager draws around a
+// window whose own frame is not known yet. Before any report none is assumed, so
+// no guessed title bar shrinks or moves a window where the window manager draws no
+// frame or the platform tells none.
 QMargins& lastReportedFrame() {
-    static QMargins frame(0, 30, 0, 0);
+    static QMargins frame;
     return frame;
+}
+
+// Whether the program can place its windows: a Wayland compositor places every
+// window itself and tells no position.
+bool platformPlacesWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Whether the offscreen platform was given its screens in a configuration file.
+bool offscreenScreenGiven() {
+    static const bool given = [] {
+        if (qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("configfile=")))
+            return true;
+        const QStringList args = QCoreApplication::arguments();
+        for (qsizetype i = 0; i + 1 < args.size(); ++i)
+            if (args[i] == QLatin1String("-platform") &&
+                args[i + 1].contains(QLatin1String("configfile=")))
+                return true;
+        return false;
+    }();
+    return given;
 }
 
 }  // namespace
 
 void Window::setFormSize(int width, int height, bool resizable) {
-    content_->setMinimumSize(resizable ? QSize(0, 0) : QSize(width, height));
-    if (!resizable)
-        content_->setFixedSize(width, height);
-    if (!scroller_) {
+    formSize_ = QSize(width, height);
+    if (scroller_) {
+        // The scroll area reaches the whole form; a resizable form grows with the
+        // window beyond it.
+        scroller_->setWidgetResizable(resizable);
+        content_->setMinimumSize(formSize_);
+        content_->setMaximumSize(resizable ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : formSize_);
+        if (!resizable)
+            content_->resize(formSize_);
+    } else {
+        content_->setMinimumSize(resizable ? QSize(0, 0) : formSize_);
+        if (!resizable)
+            content_->setFixedSize(formSize_);
         const int bar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
         resize(width, height + bar);
         if (!resizable)
@@ -68,7 +101,7 @@ void Window::setFormSize(int width, int height, bool resizable) {
     }
     // A form that grows while shown (a panel opened beside it) keeps its frame on
     // the screen too; the scroll area, if any, takes the new form.
-    if (isVisible())
+    if (isVisible() && !fitting_)
         fitShown(!awaitingPlacement_);
 }
 
@@ -100,7 +133,7 @@ void Window::showEvent(QShowEvent* event) {
 }
 
 void Window::placeFirst() {
-    if (placement_ == Placement::System)
+    if (placement_ == Placement::System || !platformPlacesWindows())
         return;
     const QRect available = availableArea();
     if (available.isEmpty())
@@ -156,7 +189,7 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QRect Window::availableArea() const {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && !offscreenScreenGiven())
         return {};
     const QScreen* s = screen();
     return s ? s->availableGeometry() : QRect();
@@ -185,7 +218,7 @@ void Window::fitShown(bool place) {
     if (reported && !reported->isNull())
         lastReportedFrame() = *reported;
     const QMargins frame = reported.value_or(lastReportedFrame());
-    fit(available, frame, place);
+    fit(available, frame, place && platformPlacesWindows());
     fitFrame_ = frame;
     fitFrameReported_ = reported.has_value();
 }
@@ -194,34 +227,52 @@ void Window::fitToScreen(const QRect& available, const QMargins& frame) {
     fit(available, frame, true);
 }
 
+void Window::scrollForm() {
+    const bool resizable = minimumSize() != maximumSize();
+    takeCentralWidget();
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(objectName() + QStringLiteral("#scroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidget(content_);
+    content_->show();
+    setCentralWidget(scroller_);
+    if (!resizable)
+        setMinimumSize(0, 0);
+    // The menu bar stays above the scroll area; the form keeps its coordinates.
+    setFormSize(formSize().width(), formSize().height(), resizable);
+}
+
 void Window::fit(const QRect& available, const QMargins& frame, bool place) {
     if (available.isEmpty() || fitting_)
         return;
     fitting_ = true;
     const QSize room(std::max(1, available.width() - frame.left() - frame.right()),
                      std::max(1, available.height() - frame.top() - frame.bottom()));
-    const bool fixed = minimumSize() == maximumSize();
     const int bar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    if (fixed && !scroller_ && (width() > room.width() || height() > room.height())) {
-        // Show the form through a scroll area; the menu bar stays above it.
-        const QSize form = content_->size();
-        takeCentralWidget();
-        scroller_ = new QScrollArea(this);
-        scroller_->setObjectName(objectName() + QStringLiteral("#scroller"));
-        scroller_->setFrameShape(QFrame::NoFrame);
-        scroller_->setWidget(content_);
-        content_->setFixedSize(form);
-        content_->show();
-        setCentralWidget(scroller_);
-        setMinimumSize(0, 0);
-    }
+    const QSize form = formSize();
+    const bool across = form.width() > room.width();
+    const bool down = form.height() + bar > room.height();
+    const bool scrolls = !scroller_ && (across || down);
+    if (scrolls)
+        scrollForm();
     if (scroller_) {
-        // The whole form where the room allows, else all the room there is (a frame
-        // reported later may give more or less than the first guess).
-        const QSize wanted(content_->width() + 2, content_->height() + bar + 2);
-        setMaximumSize(wanted);
-        resize(wanted.boundedTo(room));
-    } else if (!fixed) {
+        // The whole form and a scroll bar beside it where the room allows (a bar
+        // along one side needs no bar along the other), else all the room there is;
+        // a frame reported later may give more or less room than the first fit.
+        const QSize wanted =
+            form +
+            QSize(down ? scroller_->verticalScrollBar()->sizeHint().width() : 0,
+                  bar + (across ? scroller_->horizontalScrollBar()->sizeHint().height() : 0));
+        if (!scroller_->widgetResizable()) {
+            setMaximumSize(wanted);
+            resize(wanted.boundedTo(room));
+        } else {
+            // A resizable window may still grow beyond; the user's size is kept
+            // where it fits.
+            setMaximumSize(maximumSize().expandedTo(wanted));
+            resize((scrolls ? wanted : size()).boundedTo(room));
+        }
+    } else {
         resize(size().boundedTo(room));
     }
     if (place) {

@@ -33,6 +33,8 @@ class Window : public QMainWindow {
     QWidget* content() const { return content_; }
     // Content size as the form gives it; fixed unless resizable.
     void setFormSize(int width, int height, bool resizable = false);
+    // The content size the form was designed for (the last setFormSize).
+    QSize formSize() const { return formSize_.isValid() ? formSize_ : content_->size(); }
     // Whether the form shows the window when it is created (default true).
     bool formVisible() const { return formVisible_; }
     void setFormVisible(bool visible) { formVisible_ = visible; }
@@ -48,13 +50,19 @@ class Window : public QMainWindow {
 
     // Keeps the window's whole frame (the content plus `frame`: title bar and
     // borders) inside a screen's available area: a frame partly outside is moved in
-    // by the least distance (its top-left corner wins when it cannot fit), and a
-    // fixed-size form too large for the area is shown in a scroll area that takes
-    // the room left (the form keeps its coordinates; only the view scrolls).
+    // by the least distance (its top-left corner wins when it cannot fit). A form
+    // larger than the room left is shown in a scroll area (the form keeps its
+    // coordinates; only the view scrolls), with scroll bars only while the window is
+    // smaller than the form: a fixed-size window takes the room, up to the whole
+    // form; a resizable one is shrunk to the room and still grows, its form growing
+    // with it (never below its designed size) so stretching controls still stretch.
     // When shown, a window is sized to the room at once; a window the program
     // positioned is moved in at once too, one the window manager places only once
     // it is mapped and its real frame is known. It is fitted again whenever the
-    // window manager reports a different frame.
+    // window manager reports a different frame. Until a frame is reported, no
+    // title bar is guessed: the last frame any window reported counts, else none
+    // (a window manager that draws no frame reports none). Where the platform does
+    // not let a program place its windows (Wayland), nothing is moved.
     void fitToScreen(const QRect& available, const QMargins& frame);
     // The scroll area a form too large for the screen is shown in; nullptr if none.
     QScrollArea* scroller() const { return scroller_; }
@@ -76,21 +84,27 @@ class Window : public QMainWindow {
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The available area of the window's screen; empty where there is no screen to
-    // stay on (the offscreen platform of tests, rendering and benchmarks).
+    // stay on: the offscreen platform's made-up screen (tests, rendering and
+    // benchmarks), unless a screen was given to it in a configuration file
+    // (QT_QPA_PLATFORM=offscreen:configfile=FILE, or -platform).
     virtual QRect availableArea() const;
     // The frame around the window as the window manager reported it; nothing until
-    // it has (none for a frameless window).
+    // it has (no margins for a frameless window).
     virtual std::optional<QMargins> reportedFrame() const;
 
   private:
     QWidget* content_;
-    // Fits with the frame reported, else the last one any window reported; moves
-    // the window only when `place`.
+    // Fits with the frame reported, else the last one any window reported (else
+    // none); moves the window only when `place` and the platform lets it.
     void fitShown(bool place);
     void fit(const QRect& available, const QMargins& frame, bool place);
     // Puts a window never shown before where its placement says.
     void placeFirst();
 
+    // Shows the form through a scroll area from now on.
+    void scrollForm();
+
+    QSize formSize_;
     QScrollArea* scroller_ = nullptr;
     QPointer<QWindow> watched_;         // the platform window whose frame is awaited
     std::optional<QMargins> fitFrame_;  // the frame of the last fit

@@ -72,6 +72,24 @@ class FakeDesk : public kit::Window {
     std::optional<QMargins> reportedFrame() const override { return frame; }
 };
 
+// Keeps a control as wide as the form it lies on, less 10 on each side, as
+// windows with stretching controls do.
+class Stretch : public QObject {
+  public:
+    Stretch(QWidget* form, QWidget* control) : form_(form), control_(control) {
+        form->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == form_ && event->type() == QEvent::Resize)
+            control_->resize(form_->width() - 20, control_->height());
+        return false;
+    }
+
+  private:
+    QWidget* form_;
+    QWidget* control_;
+};
+
 }  // namespace
 
 KIT_REGISTER_WINDOW("plainwin", Plain)
@@ -194,27 +212,38 @@ class TestWindows : public QObject {
         QCOMPARE(far->mapTo(w.content(), QPoint(0, 0)),
                  QPoint(form.width() - 60, form.height() - 30));
         if (scrolls) {
-            // The scroll area takes the room the frame leaves, up to the whole form.
-            QCOMPARE(w.size(), (form + QSize(2, 2)).boundedTo(area.size().shrunkBy(frame)));
+            // The scroll area takes the room the frame leaves, up to the whole form
+            // and a scroll bar beside it: the one needed, and only that one.
+            const QSize room = area.size().shrunkBy(frame);
+            const bool across = form.width() > room.width();
+            const bool down = form.height() > room.height();
+            const QSize bars(w.scroller()->verticalScrollBar()->sizeHint().width(),
+                             w.scroller()->horizontalScrollBar()->sizeHint().height());
+            QCOMPARE(w.size(), (form + QSize(down ? bars.width() : 0, across ? bars.height() : 0))
+                                   .boundedTo(room));
             w.show();
             QVERIFY(w.scroller()->verticalScrollBar()->maximum() > 0);
+            QCoreApplication::processEvents();
+            QCOMPARE(w.scroller()->horizontalScrollBar()->isVisible(), across);
         } else {
             QCOMPARE(w.size(), form);
         }
     }
 
-    // Shown, a window is fitted with the usual frame until the window manager
-    // reports the real one after mapping it; then it is fitted again. After that a
-    // window the user moves partly off the screen stays there, until it is shown
-    // again.
+    // Shown before the window manager reports its frame (or where it draws none),
+    // a window is fitted with no frame guessed: it takes the whole area. Once the
+    // window manager reports the real frame after mapping it, it is fitted again.
+    // After that a window the user moves partly off the screen stays there, until
+    // it is shown again. (The first case to show a window: no frame was reported
+    // before it.)
     void fitsAgainWhenTheFrameIsReported() {
         FakeDesk w;
         w.area = QRect(0, 0, 800, 600);
         w.setFormSize(968, 682);
-        w.move(-100, -200);
+        w.setGeometry(QRect(QPoint(-100, -200), w.size()));
         w.show();
         QVERIFY(w.scroller());
-        QVERIFY(w.area.contains(w.geometry().marginsAdded(QMargins(0, 30, 0, 0))));
+        QCOMPARE(w.size(), w.area.size());
 
         const QMargins real(2, 45, 2, 6);  // a taller title bar than the guess
         QVERIFY(!w.area.contains(w.geometry().marginsAdded(real)));
@@ -376,6 +405,78 @@ class TestWindows : public QObject {
         QCOMPARE(w.geometry(), plain.geometry());
     }
 
+    // A resizable form larger than the room shows through the scroll area too: the
+    // window is shrunk to the room and scrolls to every part of the form. Made
+    // larger than the form, it grows, its form with it (stretching controls
+    // stretch), and the scroll bars go; made smaller, the form keeps its designed
+    // size and the bars come back.
+    void resizableFormLargerThanTheRoomScrolls_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("form");
+        // (A dock on the left keeps these clear of the test platform's own corner.)
+        QTest::newRow("wider than the screen") << QRect(48, 0, 1024, 768) << QSize(1251, 453);
+        QTest::newRow("taller, twice the scale") << QRect(48, 0, 960, 540) << QSize(435, 595);
+        QTest::newRow("both, panel on top") << QRect(48, 24, 800, 576) << QSize(993, 681);
+    }
+    void resizableFormLargerThanTheRoomScrolls() {
+        QFETCH(QRect, area);
+        QFETCH(QSize, form);
+        FakeDesk w;
+        w.area = area;
+        w.frame = QMargins(1, 20, 1, 1);
+        w.setFormSize(form.width(), form.height(), true);
+        w.setMinimumSize(64, 64);
+        w.setMaximumSize(32000, 32000);
+        kit::build(w.content(), {kit::field("far", form.width() - 60, form.height() - 30, 60, 22),
+                                 kit::field("wide", 10, 10, form.width() - 20, 22)});
+        auto* wide = kit::find<QLineEdit>(&w, "wide");
+        Stretch stretch(w.content(), wide);
+        w.setGeometry(QRect(QPoint(300, 300), w.size()));
+        w.show();
+        QCoreApplication::processEvents();
+
+        QVERIFY(w.scroller());
+        QVERIFY2(area.contains(w.geometry().marginsAdded(*w.frame)),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(w.geometry().x())
+                                .arg(w.geometry().y())
+                                .arg(w.width())
+                                .arg(w.height())));
+        const QWidget* view = w.scroller()->viewport();
+        QScrollBar* across = w.scroller()->horizontalScrollBar();
+        QScrollBar* down = w.scroller()->verticalScrollBar();
+        // The whole form and the scroll bar it needs where the room allows: a form
+        // only too tall needs no bar along its bottom.
+        const QSize room = area.size().shrunkBy(*w.frame);
+        const bool tooWide = form.width() > room.width();
+        const bool tooTall = form.height() > room.height();
+        QCOMPARE(w.size(), (form + QSize(tooTall ? down->sizeHint().width() : 0,
+                                         tooWide ? across->sizeHint().height() : 0))
+                               .boundedTo(room));
+        QCOMPARE(across->isVisible(), tooWide);
+        QCOMPARE(down->isVisible(), tooTall);
+        QCOMPARE(w.content()->size(), form);
+        QCOMPARE(across->maximum(), std::max(0, form.width() - view->width()));
+        QCOMPARE(down->maximum(), std::max(0, form.height() - view->height()));
+        QCOMPARE(kit::find<QLineEdit>(&w, "far")->mapTo(w.content(), QPoint(0, 0)),
+                 QPoint(form.width() - 60, form.height() - 30));
+
+        w.resize(form + QSize(100, 80));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.size(), form + QSize(100, 80));
+        QVERIFY(!across->isVisible());
+        QVERIFY(!down->isVisible());
+        QCOMPARE(w.content()->size(), form + QSize(100, 80));
+        QCOMPARE(wide->width(), form.width() + 100 - 20);
+
+        w.resize(form - QSize(50, 50));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.content()->size(), form);
+        QCOMPARE(wide->width(), form.width() - 20);
+        QVERIFY(across->isVisible());
+        QVERIFY(down->isVisible());
+    }
+
     // A form that grows while shown keeps its frame on the screen: moved in where
     // the room allows, shown through a scroll area where it does not.
     void growingFormStaysOnTheScreen() {
@@ -399,7 +500,7 @@ class TestWindows : public QObject {
         QVERIFY(w.area.contains(w.geometry().marginsAdded(*w.frame)));
         w.setFormSize(644, 599);
         QCOMPARE(w.content()->size(), QSize(644, 599));
-        QCOMPARE(w.width(), 646);
+        QCOMPARE(w.width(), 644 + w.scroller()->verticalScrollBar()->sizeHint().width());
         QVERIFY(w.area.contains(w.geometry().marginsAdded(*w.frame)));
     }
 };

@@ -1,7 +1,8 @@
 #pragma once
 // Test entry for every Qt Test executable: offscreen platform, test-mode standard
 // paths (no real home folder is touched), and the dialog seam replaced by a
-// recorder so no test ever blocks on a modal box.
+// recorder so no test ever blocks on a modal box. KELVARA_TEST_MAIN_ON names the
+// platform instead (an expression evaluated before the application is made).
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -9,9 +10,11 @@
 
 #include "support/recorder.h"
 
-#define KELVARA_TEST_MAIN(TestObject)                      \
+#define KELVARA_TEST_MAIN(TestObject) KELVARA_TEST_MAIN_ON(TestObject, QByteArray("offscreen"))
+
+#define KELVARA_TEST_MAIN_ON(TestObject, platform)         \
     int main(int argc, char** argv) {                      \
-        qputenv("QT_QPA_PLATFORM", "offscreen");           \
+        qputenv("QT_QPA_PLATFORM", platform);              \
         QStandardPaths::setTestModeEnabled(true);          \
         QApplication app(argc, argv);                      \
         app.setApplicationName(QStringLiteral("Kelvara")); \
