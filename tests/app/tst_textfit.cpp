@@ -24,7 +24,6 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
-#include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -38,6 +37,7 @@
 #include "kit/timer.h"
 #include "kit/window.h"
 #include "support/appfixture.h"
+#include "support/panels.h"
 #include "support/testmain.h"
 
 namespace {
@@ -441,38 +441,6 @@ class Measure {
     }
 };
 
-// Every page of every page panel of the window (stacked pages and tabs), so that
-// each page is laid out as it is shown and its controls measured on it.
-QList<QWidget*> panels(kit::Window* w) {
-    QList<QWidget*> found;
-    for (auto* s : w->findChildren<QStackedWidget*>())
-        if (!s->objectName().isEmpty() && !qobject_cast<QTabWidget*>(s->parentWidget()))
-            found << s;
-    for (auto* t : w->findChildren<QTabWidget*>())
-        if (!t->objectName().isEmpty())
-            found << t;
-    return found;
-}
-
-int pageCount(QWidget* panel) {
-    if (auto* s = qobject_cast<QStackedWidget*>(panel))
-        return s->count();
-    return static_cast<QTabWidget*>(panel)->count();
-}
-
-void showPage(QWidget* panel, int index) {
-    if (auto* s = qobject_cast<QStackedWidget*>(panel))
-        s->setCurrentIndex(index);
-    else
-        static_cast<QTabWidget*>(panel)->setCurrentIndex(index);
-}
-
-QWidget* pageWidget(QWidget* panel, int index) {
-    if (auto* s = qobject_cast<QStackedWidget*>(panel))
-        return s->widget(index);
-    return static_cast<QTabWidget*>(panel)->widget(index);
-}
-
 }  // namespace
 
 // Measures every text of a window: each page of its page panels as it is shown,
@@ -481,25 +449,16 @@ Measure measureWindow(kit::Window* w, bool logFits = false) {
     if (!w->isVisible())
         w->show();
     QCoreApplication::processEvents();
-    kit::buildAllPages(w);
     Measure m(w->objectName());
     QSet<QWidget*> done;
-    for (QWidget* panel : panels(w)) {
-        const int shown = qobject_cast<QStackedWidget*>(panel)
-                              ? static_cast<QStackedWidget*>(panel)->currentIndex()
-                              : static_cast<QTabWidget*>(panel)->currentIndex();
-        for (int i = 0; i < pageCount(panel); ++i) {
-            showPage(panel, i);
-            QCoreApplication::processEvents();
-            for (QWidget* c : pageWidget(panel, i)->findChildren<QWidget*>())
-                if (!done.contains(c)) {
-                    done.insert(c);
-                    m.control(c);
-                }
-        }
-        showPage(panel, shown);
-    }
-    QCoreApplication::processEvents();
+    // Each page is measured as it is shown, so that it is laid out.
+    kelvaratest::forEachPage(w, [&](QWidget* page) {
+        for (QWidget* c : page->findChildren<QWidget*>())
+            if (!done.contains(c)) {
+                done.insert(c);
+                m.control(c);
+            }
+    });
     for (QWidget* c : w->findChildren<QWidget*>()) {
         if (!done.contains(c))
             m.control(c);
