@@ -91,12 +91,11 @@ void loadPreferencesAtStartup() {
     }
     // A FIFO there would block the open (and start-up) for ever, and a link to nothing
     // is no first start (the file made would be wherever it points): only a regular
-    // file is read; anything else counts as missing and is left alone.
-    if (!kit::isReadableSettingsFile(path))
+    // file, where the system takes the path, is read; anything else counts as missing
+    // and is left alone, and so does an unreadable file (the form's defaults).
+    QFile file;
+    if (!kit::openSettingsFile(file, path))
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;  // unreadable: the form's defaults, and the file is left alone
     applyOptions(decodeOptions(file.read(static_cast<qint64>(kOptionNames.size()))));
 }
 
@@ -125,20 +124,26 @@ bool savePreferences() {
     QString problem;
     if (path.isEmpty()) {
         problem = QStringLiteral("there is no preferences folder");
-    } else if (const QString why = kit::whyNotARegularFile(path); !why.isEmpty()) {
-        // Writing would put a file in place of a FIFO, folder or device (or block on
-        // the FIFO), or make one wherever a link to nothing points: it is left as it is.
-        problem = why;
-        qWarning("app: the preferences are not written to \"%s\": %s",
-                 qPrintable(QDir::toNativeSeparators(path)), qPrintable(why));
     } else {
         QDir().mkpath(QFileInfo(path).absolutePath());
-        // Written to a temporary file and then put in place, so a failed write
-        // never leaves half a record behind.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size() ||
-            !file.commit())
-            problem = file.errorString();
+        // Judged, and written, where the system takes the path: through its links to
+        // the file they lead to.
+        const kit::FileAt at = kit::fileAt(path);
+        if (!at.why.isEmpty()) {
+            // Writing would put a file in place of a FIFO, folder or device (or block
+            // on the FIFO), or make one wherever a link to nothing points: it is left
+            // as it is.
+            problem = at.why;
+            qWarning("app: the preferences are not written to \"%s\": %s",
+                     qPrintable(QDir::toNativeSeparators(path)), qPrintable(at.why));
+        } else {
+            // Written to a temporary file and then put in place, so a failed write
+            // never leaves half a record behind.
+            QSaveFile file(at.path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size() ||
+                !file.commit())
+                problem = file.errorString();
+        }
     }
     if (problem.isEmpty())
         return true;

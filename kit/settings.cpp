@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSettings>
@@ -33,18 +34,59 @@ QHash<QString, QVariant>& overrides() {
     return o;
 }
 
+// What Kelvara.conf held when it was read, and where it was read from.
+struct ConfFile {
+    bool read = false;
+    QString path;
+    QHash<QString, QVariant> values;
+};
+
+ConfFile& confFile() {
+    static ConfFile c;
+    return c;
+}
+
+// Every value of the settings file at `path`; none when it is missing, unreadable or
+// no file (which is said on stderr).
+QHash<QString, QVariant> readConf(const QString& path) {
+    QHash<QString, QVariant> values;
+    QFile judged;
+    if (!openSettingsFile(judged, path))
+        return values;
+    // QSettings reads the file that was judged, by its name, while it is held open.
+    // (QSettings opens no file of size 0 that it has not read before, as a FIFO or
+    // device put there since would be.) Only the settings' own keys are taken:
+    // QSettings parses a group when it is first asked for, and the rest of a large
+    // file is never parsed, nor copied.
+    const QSettings conf(fileAt(path).path, QSettings::IniFormat);
+    for (auto it = defaults().begin(); it != defaults().end(); ++it)
+        if (conf.contains(it.key()))
+            values.insert(it.key(), conf.value(it.key()));
+    return values;
+}
+
+// Kelvara.conf's values, read at the first lookup of a run (and again only when the
+// application config folder moves, as it does between tests).
+const QHash<QString, QVariant>& confValues() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString path = QDir(folder).filePath(QStringLiteral("Kelvara.conf"));
+    ConfFile& conf = confFile();
+    if (!conf.read || conf.path != path) {
+        conf.values = readConf(path);
+        conf.path = path;
+        conf.read = true;
+    }
+    return conf.values;
+}
+
 }  // namespace
 
 QVariant setting(const QString& key) {
     if (auto it = overrides().find(key); it != overrides().end())
         return it.value();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    const QString file = QDir(folder).filePath(QStringLiteral("Kelvara.conf"));
-    if (isReadableSettingsFile(file)) {
-        QSettings conf(file, QSettings::IniFormat);
-        if (conf.contains(key))
-            return conf.value(key);
-    }
+    const QHash<QString, QVariant>& conf = confValues();
+    if (auto it = conf.find(key); it != conf.end())
+        return it.value();
     return defaults().value(key);
 }
 
@@ -60,12 +102,17 @@ void clearSettingOverrides() {
     overrides().clear();
 }
 
-bool isReadableSettingsFile(const QString& path) {
-    const QString why = whyNotARegularFile(path);
-    if (!why.isEmpty())
+void rereadSettingsFile() {
+    confFile() = ConfFile{};
+}
+
+bool openSettingsFile(QFile& file, const QString& path) {
+    QString why;
+    const Opened opened = openRegularFile(file, path, &why);
+    if (opened == Opened::NotAFile)
         qWarning("kit: \"%s\" is not read, and counts as missing: %s",
                  qPrintable(QDir::toNativeSeparators(path)), qPrintable(why));
-    return why.isEmpty() && QFileInfo(path).isFile();
+    return opened == Opened::File;
 }
 
 }  // namespace kit

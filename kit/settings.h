@@ -5,21 +5,31 @@
 #include <QString>
 #include <QVariant>
 
+class QFile;
+
 namespace kit {
 
-// Keys: "address/website", "address/product", "address/support" (a mail address),
-// "address/cramer", "address/versionserver", "network/timeoutSeconds".
+// Keys: "address/website", "address/product", "address/download", "address/support"
+// (a mail address), "address/cramer", "address/versionserver",
+// "network/timeoutSeconds"; Kelvara.conf sets any of them. It is judged and read at
+// the first lookup of a run: what it held serves every lookup after it, and a
+// Kelvara.conf that is no file is named once.
 QVariant setting(const QString& key);
 QString address(const QString& key);
 // Overrides a setting for this run (tests point the version server at loopback).
 void overrideSetting(const QString& key, const QVariant& value);
 void clearSettingOverrides();
+// Forgets what Kelvara.conf held: the next lookup reads it again (for tests that
+// change it within one run). QSettings keeps what it read of a file for as long as
+// the file's size and modification time stay the same: a file written again within
+// the same moment, at the same size, may read as it was.
+void rereadSettingsFile();
 
-// Whether a settings file may be opened for reading: a regular file, or a link to
-// one. Anything else at its place (a FIFO, a folder, a device, a link to nothing or
-// a link loop) would block the open, never end or lead nowhere, so it counts as
-// missing; that is said on stderr, with the reason. False, and nothing said, when
-// nothing is there.
-bool isReadableSettingsFile(const QString& path);
+// Opens a settings file for reading (kit::openRegularFile): a regular file, or a
+// link to one, where the system takes the path. Anything else at its place (a FIFO,
+// a folder, a device, a link to nothing or a link loop) would block the open, never
+// end or lead nowhere, so it counts as missing; that is said on stderr, with the
+// reason. False, and nothing said, when nothing is there or it cannot be read.
+bool openSettingsFile(QFile& file, const QString& path);
 
 }  // namespace kit

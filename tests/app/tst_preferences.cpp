@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QWindow>
 
+#include <unistd.h>
+
 #include "app/preferences.h"
 #include "kit/numbers.h"
 #include "kit/settings.h"
@@ -334,6 +336,44 @@ class TestPreferences : public QObject {
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("\0\1\0\0\0\1\1", 7));
         removeAnything(path);
+    }
+
+    // A link is read and written where the system takes it: "sub/../x" with sub a link
+    // to "other/deep" leads to other/x, not to the x beside the link, which stays as
+    // it was.
+    void linkThroughALinkedFolderIsReadAndWrittenThere() {
+        stopApp();
+        const QString path = preferencesFile();
+        removeAnything(path);
+        const QString folder = QFileInfo(path).absolutePath();
+        const QString name = QFileInfo(path).fileName();
+        QVERIFY(QDir().mkpath(folder + "/other/deep"));
+        auto write = [](const QString& at, const QByteArray& bytes) {
+            QFile f(at);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        };
+        QVERIFY(write(folder + "/other/" + name + ".x", QByteArray("\0\0\1\0\0\1\1", 7)));
+        QVERIFY(write(folder + "/" + name + ".x", QByteArray("\1\0\0\0\0\0\0", 7)));
+        QCOMPARE(::symlink("other/deep", QFile::encodeName(folder + "/sub").constData()), 0);
+        QCOMPARE(::symlink(QFile::encodeName("sub/../" + name + ".x").constData(),
+                           QFile::encodeName(path).constData()),
+                 0);
+        startApp();
+        QVERIFY(on("checkhundreds"));
+        QVERIFY(on("allowsounds"));
+        kit::press(prefs(), "checkten");
+        QVERIFY(app::savePreferences());
+        QVERIFY(QFileInfo(path).isSymLink());
+        QFile linked(folder + "/other/" + name + ".x");
+        QVERIFY(linked.open(QIODevice::ReadOnly));
+        QCOMPARE(linked.readAll(), QByteArray("\0\1\0\0\0\1\1", 7));
+        QFile beside(folder + "/" + name + ".x");
+        QVERIFY(beside.open(QIODevice::ReadOnly));
+        QCOMPARE(beside.readAll(), QByteArray("\1\0\0\0\0\0\0", 7));
+        removeAnything(path);
+        QFile::remove(folder + "/sub");
+        QFile::remove(folder + "/" + name + ".x");
+        QDir(folder + "/other").removeRecursively();
     }
 
     void anotherWriterSavesTheSameRecord() {

@@ -156,11 +156,15 @@ class TestStartup : public QObject {
         for (const QString& place : places) {
             QVERIFY(placeNotAFile(place, kind));
             before << describe(place);
+            // Named once at a start-up, however many settings it looks up.
             QTest::ignoreMessage(QtWarningMsg, notReadWarning(place, kind));
+            QTest::failOnWarning(notReadWarning(place, kind));
             for (const QString& f : {place, place + ".target"})
-                if (isFifo(f))
+                if (leadsToAFifo(f))
                     fifos << f;
         }
+        // A new run: Kelvara.conf is read at its first lookup.
+        kit::rereadSettingsFile();
         {
             FifoWatchdog watchdog(fifos);
             startApp();

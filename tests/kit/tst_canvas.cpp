@@ -98,11 +98,14 @@ class TestCanvas : public QObject {
             QSettings conf(file, QSettings::IniFormat);
             conf.setValue("address/versionserver", "http://127.0.0.1:9");
         }
+        // The file is read once per run: a new one is read when asked to.
+        kit::rereadSettingsFile();
         QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:9"));
         kit::overrideSetting("address/versionserver", "http://127.0.0.1:10");
         QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:10"));
         kit::clearSettingOverrides();
         QFile::remove(file);
+        kit::rereadSettingsFile();
         QVERIFY(kit::address("address/versionserver").startsWith("http://"));
         QVERIFY(kit::address("address/versionserver") != "http://127.0.0.1:9");
     }

@@ -54,10 +54,11 @@ bool makeSocket(const QString& p) {
 }  // namespace
 
 QStringList notAFileKinds() {
-    QStringList kinds{QStringLiteral("FIFO"),           QStringLiteral("folder"),
-                      QStringLiteral("link to a FIFO"), QStringLiteral("link to a folder"),
-                      QStringLiteral("socket"),         QStringLiteral("link loop"),
-                      QStringLiteral("dangling link")};
+    QStringList kinds{
+        QStringLiteral("FIFO"),           QStringLiteral("folder"),
+        QStringLiteral("link to a FIFO"), QStringLiteral("link to a folder"),
+        QStringLiteral("socket"),         QStringLiteral("link loop"),
+        QStringLiteral("dangling link"),  QStringLiteral("link through a linked folder to a FIFO")};
     if (mayMakeDevices())
         kinds << QStringLiteral("link to a device");
     return kinds;
@@ -68,8 +69,31 @@ bool isFifo(const QString& path) {
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
+bool leadsToAFifo(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+namespace {
+
+// The parts of a "link through a linked folder to a FIFO" beside `path`: the link to
+// the folder, the folder, and the FIFO the system takes `path` to.
+QString linkedFolderLink(const QString& path) {
+    return path + QStringLiteral(".sub");
+}
+QString linkedFolder(const QString& path) {
+    return path + QStringLiteral(".other");
+}
+QString linkedFifo(const QString& path) {
+    return linkedFolder(path) + QLatin1Char('/') + QFileInfo(path).fileName() +
+           QStringLiteral(".target");
+}
+
+}  // namespace
+
 void removeAnything(const QString& path) {
-    for (const QString& p : {path, path + QStringLiteral(".target")}) {
+    for (const QString& p :
+         {path, path + QStringLiteral(".target"), linkedFolderLink(path), linkedFolder(path)}) {
         const QFileInfo info(p);
         if (info.isDir() && !info.isSymLink())
             QDir(p).removeRecursively();
@@ -101,11 +125,26 @@ bool placeNotAFile(const QString& path, const QString& kind) {
         return QFile::link(target, path) && QFile::link(path, target);
     if (kind == QLatin1String("dangling link"))
         return QFile::link(target, path);
+    if (kind == QLatin1String("link through a linked folder to a FIFO")) {
+        // The links' texts exactly as written, ".." and all.
+        const QString name = QFileInfo(path).fileName();
+        auto link = [](const QString& text, const QString& at) {
+            return ::symlink(QFile::encodeName(text).constData(),
+                             QFile::encodeName(at).constData()) == 0;
+        };
+        QFile unrelated(target);
+        return unrelated.open(QIODevice::WriteOnly) && unrelated.write("the unrelated x") > 0 &&
+               (unrelated.close(), true) &&
+               QDir().mkpath(linkedFolder(path) + QStringLiteral("/deep")) &&
+               fifo(linkedFifo(path)) &&
+               link(name + QStringLiteral(".other/deep"), linkedFolderLink(path)) &&
+               link(name + QStringLiteral(".sub/../") + name + QStringLiteral(".target"), path);
+    }
     return false;
 }
 
 QString notAFileReason(const QString& path, const QString& kind) {
-    if (kind.endsWith(QLatin1String("folder")))
+    if (kind == QLatin1String("folder") || kind == QLatin1String("link to a folder"))
         return QStringLiteral("it is a folder");
     if (kind == QLatin1String("link loop"))
         return QStringLiteral("it is a link that leads round in a loop");
@@ -117,11 +156,14 @@ QString notAFileReason(const QString& path, const QString& kind) {
 
 QString describe(const QString& path) {
     QStringList parts;
-    for (const QString& p : {path, path + QStringLiteral(".target")}) {
+    for (const QString& p :
+         {path, path + QStringLiteral(".target"), linkedFolderLink(path), linkedFifo(path)}) {
         const QByteArray name = QFile::encodeName(p);
         struct stat st {};
         if (::lstat(name.constData(), &st) != 0) {
-            parts << QStringLiteral("nothing");
+            // The linked folder's parts only where the kind has them.
+            if (p == path || p == path + QStringLiteral(".target"))
+                parts << QStringLiteral("nothing");
         } else if (S_ISLNK(st.st_mode)) {
             char to[4096];
             const ssize_t n = ::readlink(name.constData(), to, sizeof to);

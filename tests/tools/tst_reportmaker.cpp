@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -20,6 +22,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -27,6 +30,7 @@
 #include <system_error>
 
 #include <functional>
+#include <memory>
 
 #include "kit/dialogs.h"
 #include "kit/forms.h"
@@ -246,6 +250,36 @@ class TestReportMaker : public QObject {
         QCOMPARE(kelvaratest::messages(),
                  QStringList{QStringLiteral("The file \"%1\" was not opened: %2.")
                                  .arg(QFileInfo(path).fileName(), reason)});
+    }
+
+    // Open judges the file where the system takes the path, and never waits: a FIFO,
+    // even one that a link's text seems not to name (a relative link through a linked
+    // folder), is named and left alone at once.
+    void openLeavesWhatIsNotAFileAlone_data() {
+        QTest::addColumn<QString>("kind");
+        for (const QString& kind : kelvaratest::notAFileKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void openLeavesWhatIsNotAFileAlone() {
+        QFETCH(QString, kind);
+        const QString path = file("P.rtf");
+        QVERIFY(kelvaratest::placeNotAFile(path, kind));
+        const QString before = kelvaratest::describe(path);
+        ReportMakerWindow* w = maker();
+        editOf(w)->setPlainText(QStringLiteral("kept"));
+        editOf(w)->document()->setModified(false);
+        kelvaratest::queueAnswer(pathAnswer(path));
+        {
+            kelvaratest::FifoWatchdog watchdog({path, path + ".target"}, 5);
+            trigger(w, "ToolbarItem1");
+            QVERIFY2(!watchdog.fired(), "the open blocked on a FIFO");
+        }
+        QCOMPARE(editOf(w)->toPlainText(), QString("kept"));
+        QCOMPARE(kelvaratest::messages(),
+                 QStringList{QStringLiteral("The file \"P.rtf\" was not opened: %1.")
+                                 .arg(kelvaratest::notAFileReason(path, kind))});
+        QCOMPARE(kelvaratest::describe(path), before);
+        kelvaratest::removeAnything(path);
     }
 
     void openFollowsALinkToAFile() {
@@ -665,6 +699,34 @@ class TestReportMaker : public QObject {
         QFile::remove(file("chosen"));
     }
 
+    // A link is followed where the system takes it: a relative link through a linked
+    // folder ("sub/../x", with sub a link to "other/deep") leads to other/x, and the
+    // text goes there; the "x" beside the link, which its text seems to name, stays
+    // as it was, and so do the links.
+    void saveWritesWhereTheSystemTakesALink() {
+        QVERIFY(QDir().mkpath(file("dots/other/deep")));
+        writeFile(file("dots/other/x"), "the linked version");
+        writeFile(file("dots/x"), "an unrelated file");
+        QCOMPARE(::symlink("other/deep", QFile::encodeName(file("dots/sub")).constData()), 0);
+        QCOMPARE(::symlink("sub/../x", QFile::encodeName(file("dots/P.rtf")).constData()), 0);
+        ReportMakerWindow* w = maker();
+        editOf(w)->insertPlainText(QStringLiteral("a new version"));
+        kelvaratest::queueAnswer(pathAnswer(file("dots/P.rtf")));
+        trigger(w, "ToolbarItem3");
+        QVERIFY(kelvaratest::messages().isEmpty());
+        QVERIFY(!editOf(w)->document()->isModified());
+        QCOMPARE(readFile(file("dots/other/x")), QByteArray("a new version"));
+        QCOMPARE(readFile(file("dots/x")), QByteArray("an unrelated file"));
+        QVERIFY(QFileInfo(file("dots/P.rtf")).isSymLink());
+        QVERIFY(QFileInfo(file("dots/sub")).isSymLink());
+        // Open reads the same file.
+        editOf(w)->clear();
+        kelvaratest::queueAnswer(pathAnswer(file("dots/P.rtf")));
+        trigger(w, "ToolbarItem1");
+        QCOMPARE(editOf(w)->toPlainText(), QString("a new version"));
+        QDir(file("dots")).removeRecursively();
+    }
+
     // A write cut short at the process's file-size limit says why, keeps the file that
     // was there, and does not end the program.
     void saveAtTheFileSizeLimitSaysWhy() {
@@ -689,6 +751,93 @@ class TestReportMaker : public QObject {
                             .arg(QString::fromStdString(std::generic_category().message(EFBIG)))});
         QCOMPARE(readFile(file("limited.txt")), QByteArray("the saved version"));
         QVERIFY(editOf(w)->document()->isModified());
+    }
+
+    // ---- pasted and dropped text ----------------------------------------------------------
+
+    // What the user pastes or drops comes in as its plain text: a table or a picture
+    // copied from a browser leaves no object or frame marks (U+FFFC, U+FDD0, U+FDD1)
+    // in the text, and Save writes the words without them.
+    void pastedRichTextIsSavedAsText_data() {
+        QTest::addColumn<QString>("how");    // paste, drop, middle (the selection)
+        QTest::addColumn<bool>("withText");  // the data has a plain text of its own
+        QTest::newRow("paste, HTML and text") << "paste" << true;
+        QTest::newRow("paste, HTML alone") << "paste" << false;
+        QTest::newRow("drop, HTML and text") << "drop" << true;
+        QTest::newRow("drop, HTML alone") << "drop" << false;
+        QTest::newRow("context menu paste") << "menu" << true;
+    }
+    void pastedRichTextIsSavedAsText() {
+        QFETCH(QString, how);
+        QFETCH(bool, withText);
+        const QString html = QStringLiteral(
+            "<p>Before the table</p>"
+            "<table border=1><tr><td>alpha</td><td>beta</td></tr>"
+            "<tr><td>x1</td><td>y2</td></tr></table>"
+            "<p>A picture: <img "
+            "src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAf"
+            "FcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==\" width=8 height=8> "
+            "and after it</p>");
+        auto data = [&] {
+            auto* d = new QMimeData;
+            d->setHtml(html);
+            if (withText)
+                d->setText(
+                    QStringLiteral("Before the table\nalpha\tbeta\nx1\ty2\n"
+                                   "A picture: and after it"));
+            return d;
+        };
+        ReportMakerWindow* w = maker();
+        QTextEdit* e = editOf(w);
+        e->setFocus();
+        if (how == "drop") {
+            std::unique_ptr<QMimeData> d(data());
+            const QPoint at = e->viewport()->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, d.get(), Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(e->viewport(), &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, d.get(), Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(e->viewport(), &move);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, d.get(), Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(e->viewport(), &drop);
+        } else {
+            QGuiApplication::clipboard()->setMimeData(data());
+            if (how == "menu")
+                e->paste();  // what the context menu's Paste runs
+            else
+                QTest::keySequence(e, QKeySequence::Paste);
+        }
+        const QString raw = e->document()->toRawText();
+        for (const char16_t mark : {u'\ufffc', u'\ufdd0', u'\ufdd1'})
+            QVERIFY2(!raw.contains(QChar(mark)),
+                     qPrintable(QStringLiteral("U+%1 in the text").arg(int(mark), 4, 16)));
+        QVERIFY(e->document()->rootFrame()->childFrames().isEmpty());  // no table
+        kelvaratest::queueAnswer(pathAnswer(file("pasted.txt")));
+        trigger(w, "ToolbarItem3");
+        QVERIFY(kelvaratest::messages().isEmpty());
+        const QString saved = QString::fromUtf8(readFile(file("pasted.txt")));
+        for (const char* word : {"Before the table", "alpha", "beta", "x1", "y2", "after it"})
+            QVERIFY2(saved.contains(QLatin1String(word)), qPrintable(saved));
+        for (const char16_t mark : {u'\ufffc', u'\ufdd0', u'\ufdd1'})
+            QVERIFY2(!saved.contains(QChar(mark)), qPrintable(saved));
+        // Each cell stands apart: no two run together.
+        QVERIFY2(!saved.contains(QStringLiteral("alphabeta")) &&
+                     !saved.contains(QStringLiteral("betax1")),
+                 qPrintable(saved));
+    }
+
+    // The program's own text, written with a text cursor as the vectors report writes
+    // it, keeps its styles.
+    void writtenTextKeepsItsStyle() {
+        ReportMakerWindow* w = maker();
+        QTextEdit* e = editOf(w);
+        QTextCursor c(e->document());
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        c.insertText(QStringLiteral("Vectors"), bold);
+        c.insertText(QStringLiteral("\n"));
+        QCOMPARE(e->toPlainText(), QString("Vectors\n"));
+        QCOMPARE(e->document()->begin().begin().fragment().charFormat().fontWeight(),
+                 int(QFont::Bold));
     }
 
     // ---- closing a changed text --------------------------------------------------------

@@ -22,6 +22,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QToolBar>
@@ -180,6 +181,52 @@ void layOutInSteps(QTextDocument* doc) {
     }
 }
 
+// Object and frame marks that a rich text leaves in a document's raw text: U+FFFC for a
+// picture, U+FDD0 and U+FDD1 at the start and end of a frame (a table and each of its
+// cells).
+constexpr char16_t kObjectMark = 0xfffc;
+constexpr char16_t kFrameStart = 0xfdd0;
+constexpr char16_t kFrameEnd = 0xfdd1;
+
+// What pasted or dropped data is as plain text: its own text where it has one, else the
+// text of its HTML; pictures go, and frames become line breaks.
+QString plainTextOf(const QMimeData* source) {
+    if (!source)
+        return {};
+    QString text;
+    if (source->hasText())
+        text = source->text();
+    else if (source->hasHtml())
+        text = QTextDocumentFragment::fromHtml(source->html()).toPlainText();
+    else if (source->hasFormat(QStringLiteral("text/markdown")))
+        text = QString::fromUtf8(source->data(QStringLiteral("text/markdown")));
+    text.remove(QChar(kObjectMark));
+    text.replace(QChar(kFrameStart), QLatin1Char('\n'))
+        .replace(QChar(kFrameEnd), QLatin1Char('\n'));
+    return text;
+}
+
+// The text area. The program writes into it with a text cursor (the vectors report),
+// but what the user pastes or drops (keys, the context menu, the middle button, a
+// drag) comes in as its plain text: a table or picture taken as rich text would leave
+// its marks in the text, and Save would write them into the file.
+class PlainPasteArea : public QTextEdit {
+  public:
+    using QTextEdit::QTextEdit;
+
+  protected:
+    // Asked at every move of a drag: whether there is a text, not what it is.
+    bool canInsertFromMimeData(const QMimeData* source) const override {
+        return source && (source->hasText() || source->hasHtml() ||
+                          source->hasFormat(QStringLiteral("text/markdown")));
+    }
+    void insertFromMimeData(const QMimeData* source) override {
+        QMimeData plain;
+        plain.setText(plainTextOf(source));
+        QTextEdit::insertFromMimeData(&plain);
+    }
+};
+
 // While a file is written, reaching the file-size limit fails the write instead of
 // ending the program (and the unsaved text with it).
 class FileSizeLimitFailsWrites {
@@ -243,9 +290,12 @@ ReportMakerWindow::ReportMakerWindow() : kit::Window(QStringLiteral("reportmkr")
             connect(a, &QAction::triggered, this, [this] { saveText(); });
     }
 
-    kit::build(content(), {kit::area(QStringLiteral("EditField1"), kLeft, kTop,
-                                     kWidth - kLeft - kRight, kHeight - kTop - kBottom)});
-    QTextEdit* text = edit();
+    // The form's text area, as kit::area() makes it, of a class that takes pasted
+    // and dropped content as plain text.
+    QTextEdit* text = new PlainPasteArea(content());
+    text->setObjectName(QStringLiteral("EditField1"));
+    text->setGeometry(kLeft, kTop, kWidth - kLeft - kRight, kHeight - kTop - kBottom);
+    text->setAcceptRichText(false);
     QFont font(QStringLiteral("Times"));
     font.setStyleHint(QFont::Serif);
     const QFont standard = QApplication::font();
@@ -297,13 +347,13 @@ bool ReportMakerWindow::eventFilter(QObject* watched, QEvent* event) {
                           std::max(0, s.height() - kTop - kBottom));
     } else if (watched == text && event->type() == QEvent::KeyPress &&
                static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-        expectText(QGuiApplication::clipboard()->text());
+        expectText(plainTextOf(QGuiApplication::clipboard()->mimeData()));
     } else if (watched == text->viewport() && event->type() == QEvent::Drop) {
         if (const QMimeData* data = static_cast<QDropEvent*>(event)->mimeData())
-            expectText(data->text());
+            expectText(plainTextOf(data));
     } else if (watched == text->viewport() && event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
-        expectText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        expectText(plainTextOf(QGuiApplication::clipboard()->mimeData(QClipboard::Selection)));
     }
     return kit::Window::eventFilter(watched, event);
 }
@@ -376,17 +426,17 @@ void ReportMakerWindow::openText() {
     if (path.isEmpty())
         return;
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return;  // gone since it was chosen: nothing to open
 
-    // A device or a pipe may never end, or never answer; a link may lead nowhere.
-    QString reason = kit::whyNotARegularFile(path);
+    // A device or a pipe may never end, or never answer; a link may lead nowhere. The
+    // file is judged where the system takes the path, and opened without waiting.
+    QString reason;
     QString text;
-    QFile file(path);
-    if (!reason.isEmpty()) {
+    QFile file;
+    const kit::Opened opened = kit::openRegularFile(file, path, &reason);
+    if (opened == kit::Opened::Nothing) {
+        return;  // gone since it was chosen: nothing to open
+    } else if (opened != kit::Opened::File) {
         // Not opened: a reason already.
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        reason = QStringLiteral("it cannot be read");
     } else if (file.size() > kLargestFile) {
         reason = QStringLiteral("it is larger than 8 MB");
     } else {
@@ -432,12 +482,14 @@ bool ReportMakerWindow::saveText() {
                      this);
         return false;
     };
-    // The text goes to a new file put in place of the one chosen: a pipe, device or
-    // folder there would be replaced, and a link to nothing would make a file
-    // wherever it points.
-    if (const QString why = kit::whyNotARegularFile(path); !why.isEmpty())
-        return failed(why);
-    QSaveFile file(path);
+    // The text goes to a new file put in place of the one the system names at the
+    // chosen path (through its links, each ".." taken after the folder in front of
+    // it): a pipe, device or folder there would be replaced, and a link to nothing
+    // would make a file wherever it points.
+    const kit::FileAt at = kit::fileAt(path);
+    if (!at.why.isEmpty())
+        return failed(at.why);
+    QSaveFile file(at.path);
     // Unbuffered: a failed write is seen at the write that failed, with its reason.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(whyNot(file, errno));

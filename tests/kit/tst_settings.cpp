@@ -1,0 +1,144 @@
+// Settings: built-in defaults, Kelvara.conf read once per run (its values serve every
+// lookup after the first), a Kelvara.conf that is no file named once, and the run's
+// overrides above both.
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "kit/settings.h"
+#include "support/notafile.h"
+#include "support/testmain.h"
+
+using namespace kelvaratest;
+
+namespace {
+
+// The keys a start-up looks up.
+const char* const kKeys[] = {"address/website", "address/support", "address/versionserver",
+                             "network/timeoutSeconds"};
+
+QRegularExpression notReadWarning(const QString& path, const QString& kind) {
+    return QRegularExpression(
+        "^kit: " +
+        QRegularExpression::escape(
+            QStringLiteral("\"%1\" is not read, and counts as missing: %2")
+                .arg(QDir::toNativeSeparators(path), notAFileReason(path, kind))) +
+        "$");
+}
+
+}  // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+    // A home folder of this test's own: the config folder is not shared with tests
+    // running beside it.
+    QTemporaryDir home_;
+
+    QString confFile() const {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        QDir().mkpath(folder);
+        return QDir(folder).filePath(QStringLiteral("Kelvara.conf"));
+    }
+    void writeConf(const QString& path, const QString& server) {
+        QSettings conf(path, QSettings::IniFormat);
+        conf.setValue("address/versionserver", server);
+        conf.setValue("network/timeoutSeconds", 7);
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(home_.isValid());
+        qputenv("HOME", QFile::encodeName(home_.path()));
+    }
+    void init() {
+        kit::clearSettingOverrides();
+        removeAnything(confFile());
+        kit::rereadSettingsFile();
+    }
+
+    void defaultsWithoutAFile() {
+        QCOMPARE(kit::setting("network/timeoutSeconds").toInt(), 30);
+        QCOMPARE(kit::address("address/website"), QString("http://www.kelvara.example/"));
+    }
+
+    // Read at the first lookup, and only then: a change to the file during the run is
+    // not seen until it is read again.
+    void readOncePerRun() {
+        writeConf(confFile(), "http://127.0.0.1:9");
+        QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:9"));
+        QCOMPARE(kit::setting("network/timeoutSeconds").toInt(), 7);
+        QCOMPARE(kit::address("address/website"), QString("http://www.kelvara.example/"));
+        writeConf(confFile(), "http://127.0.0.1:10");
+        QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:9"));
+        QFile::remove(confFile());
+        QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:9"));
+        kit::rereadSettingsFile();
+        QCOMPARE(kit::address("address/versionserver"), QString("http://www.kelvara.example"));
+        // Read again when asked. (Each file of a size of its own: QSettings takes a
+        // file of the same size and time for the one it has read.)
+        for (const char* server : {"http://127.0.0.1:14", "http://127.0.0.1:150"}) {
+            writeConf(confFile(), server);
+            kit::rereadSettingsFile();
+            QCOMPARE(kit::address("address/versionserver"), QString(server));
+        }
+        QFile::remove(confFile());
+        kit::rereadSettingsFile();
+        // Overrides come first.
+        kit::overrideSetting("address/versionserver", "http://127.0.0.1:11");
+        QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:11"));
+        kit::clearSettingOverrides();
+        kit::rereadSettingsFile();
+        QCOMPARE(kit::address("address/versionserver"), QString("http://www.kelvara.example"));
+    }
+
+    // A Kelvara.conf that is no file is named once, however many lookups follow, and
+    // the defaults serve them.
+    void aBadFileIsNamedOnce_data() {
+        QTest::addColumn<QString>("kind");
+        for (const QString& kind : notAFileKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void aBadFileIsNamedOnce() {
+        QFETCH(QString, kind);
+        const QString path = confFile();
+        QVERIFY(placeNotAFile(path, kind));
+        const QString before = describe(path);
+        QTest::ignoreMessage(QtWarningMsg, notReadWarning(path, kind));
+        QTest::failOnWarning(QRegularExpression("^kit: "));
+        {
+            FifoWatchdog watchdog({path, path + ".target"}, 5);
+            for (int round = 0; round < 3; ++round)
+                for (const char* key : kKeys)
+                    QVERIFY(kit::setting(QLatin1String(key)).isValid());
+            QVERIFY2(!watchdog.fired(), "a lookup blocked on a FIFO");
+        }
+        QCOMPARE(kit::setting("network/timeoutSeconds").toInt(), 30);
+        QCOMPARE(describe(path), before);
+        removeAnything(path);
+    }
+
+    // The file the system takes the path to is the one read: through a relative link
+    // whose ".." comes after a linked folder.
+    void readWhereTheSystemTakesALink() {
+        const QString path = confFile();
+        const QString folder = QFileInfo(path).absolutePath();
+        QVERIFY(QDir().mkpath(folder + "/other/deep"));
+        writeConf(folder + "/other/x", "http://127.0.0.1:12");
+        writeConf(folder + "/x", "http://127.0.0.1:13");
+        QCOMPARE(::symlink("other/deep", QFile::encodeName(folder + "/sub").constData()), 0);
+        QCOMPARE(::symlink("sub/../x", QFile::encodeName(path).constData()), 0);
+        QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:12"));
+        QFile::remove(path);
+        QFile::remove(folder + "/sub");
+        QFile::remove(folder + "/x");
+        QDir(folder + "/other").removeRecursively();
+    }
+};
+
+KELVARA_TEST_MAIN(TestSettings)
+#include "tst_settings.moc"
