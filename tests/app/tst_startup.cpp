@@ -48,16 +48,7 @@ QString confFile() {
         .filePath(QStringLiteral("Kelvara.conf"));
 }
 
-// What stderr says of a settings file that is not read, and of preferences not
-// written.
-QRegularExpression notReadWarning(const QString& path, const QString& kind) {
-    return QRegularExpression(
-        "^kit: " +
-        QRegularExpression::escape(
-            QStringLiteral("\"%1\" is not read, and counts as missing: %2")
-                .arg(QDir::toNativeSeparators(path), notAFileReason(path, kind))) +
-        "$");
-}
+// What stderr says of preferences not written.
 QRegularExpression notWrittenWarning(const QString& path, const QString& kind) {
     return QRegularExpression(
         "^app: " +

@@ -21,15 +21,6 @@ namespace {
 const char* const kKeys[] = {"address/website", "address/support", "address/versionserver",
                              "network/timeoutSeconds"};
 
-QRegularExpression notReadWarning(const QString& path, const QString& kind) {
-    return QRegularExpression(
-        "^kit: " +
-        QRegularExpression::escape(
-            QStringLiteral("\"%1\" is not read, and counts as missing: %2")
-                .arg(QDir::toNativeSeparators(path), notAFileReason(path, kind))) +
-        "$");
-}
-
 }  // namespace
 
 class TestSettings : public QObject {

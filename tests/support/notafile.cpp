@@ -154,6 +154,15 @@ QString notAFileReason(const QString& path, const QString& kind) {
     return QStringLiteral("it is not a regular file");
 }
 
+QRegularExpression notReadWarning(const QString& path, const QString& kind) {
+    return QRegularExpression(
+        "^kit: " +
+        QRegularExpression::escape(
+            QStringLiteral("\"%1\" is not read, and counts as missing: %2")
+                .arg(QDir::toNativeSeparators(path), notAFileReason(path, kind))) +
+        "$");
+}
+
 QString describe(const QString& path) {
     QStringList parts;
     for (const QString& p :

@@ -6,6 +6,7 @@
 // read without the system, leads to a regular file; all inside the test's own
 // folders. And a watchdog for code that may block on a FIFO.
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,9 @@ QStringList notAFileKinds();
 bool placeNotAFile(const QString& path, const QString& kind);
 // Why the program refuses to write or read such a thing at `path`, in its words.
 QString notAFileReason(const QString& path, const QString& kind);
+// The warning of a settings file (preferences, Kelvara.conf) at `path` that is not
+// read, being such a thing.
+QRegularExpression notReadWarning(const QString& path, const QString& kind);
 // What stands at `path` and at path + ".target" (and the linked folder's link and
 // FIFO, where they are), not following links: the kind of each, a link's target, a
 // regular file's bytes. Equal before and after when nothing there was touched.
