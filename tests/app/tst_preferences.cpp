@@ -280,11 +280,7 @@ class TestPreferences : public QObject {
     // left as it was: writing would block on a FIFO, put a file in its place, or write
     // wherever a link to nothing points. The user is told as for any failed save, with
     // the reason, and stderr says so.
-    void notAFileIsNotWrittenOver_data() {
-        QTest::addColumn<QString>("kind");
-        for (const QString& kind : notAFileKinds())
-            QTest::newRow(qPrintable(kind)) << kind;
-    }
+    void notAFileIsNotWrittenOver_data() { addNotAFileRows(); }
     void notAFileIsNotWrittenOver() {
         QFETCH(QString, kind);
         const QString path = preferencesFile();

@@ -60,11 +60,7 @@ class TestFileKind : public QObject {
         QVERIFY(!deeper.exists);
     }
 
-    void kinds_data() {
-        QTest::addColumn<QString>("kind");
-        for (const QString& kind : kelvaratest::notAFileKinds())
-            QTest::newRow(qPrintable(kind)) << kind;
-    }
+    void kinds_data() { kelvaratest::addNotAFileRows(); }
     void kinds() {
         QFETCH(QString, kind);
         const QString path = file("place");

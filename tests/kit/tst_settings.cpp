@@ -89,11 +89,7 @@ class TestSettings : public QObject {
 
     // A Kelvara.conf that is no file is named once, however many lookups follow, and
     // the defaults serve them.
-    void aBadFileIsNamedOnce_data() {
-        QTest::addColumn<QString>("kind");
-        for (const QString& kind : notAFileKinds())
-            QTest::newRow(qPrintable(kind)) << kind;
-    }
+    void aBadFileIsNamedOnce_data() { addNotAFileRows(); }
     void aBadFileIsNamedOnce() {
         QFETCH(QString, kind);
         const QString path = confFile();

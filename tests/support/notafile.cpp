@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -100,6 +101,12 @@ void removeAnything(const QString& path) {
         else
             QFile::remove(p);
     }
+}
+
+void addNotAFileRows() {
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : notAFileKinds())
+        QTest::newRow(qPrintable(kind)) << kind;
 }
 
 bool placeNotAFile(const QString& path, const QString& kind) {

@@ -20,6 +20,8 @@ namespace kelvaratest {
 // The kinds placeNotAFile() makes, as named there ("link to a device" only where
 // this user may make a device node).
 QStringList notAFileKinds();
+// A data table's column "kind" with a row for each of them.
+void addNotAFileRows();
 // Puts one of them at `path` (removing whatever was there); false if it could not.
 // A link's target sits beside it, named path + ".target" (for a link loop, the
 // second link; for a link to nothing, nothing). A "link through a linked folder to

@@ -255,11 +255,7 @@ class TestReportMaker : public QObject {
     // Open judges the file where the system takes the path, and never waits: a FIFO,
     // even one that a link's text seems not to name (a relative link through a linked
     // folder), is named and left alone at once.
-    void openLeavesWhatIsNotAFileAlone_data() {
-        QTest::addColumn<QString>("kind");
-        for (const QString& kind : kelvaratest::notAFileKinds())
-            QTest::newRow(qPrintable(kind)) << kind;
-    }
+    void openLeavesWhatIsNotAFileAlone_data() { kelvaratest::addNotAFileRows(); }
     void openLeavesWhatIsNotAFileAlone() {
         QFETCH(QString, kind);
         const QString path = file("P.rtf");
@@ -652,11 +648,7 @@ class TestReportMaker : public QObject {
     // regular file, nor a link to one, would be replaced (a pipe, a device) or written
     // through (a link to nothing), so it is left exactly as it was and the user is told
     // why; the text stays, still to be saved.
-    void saveLeavesWhatIsNotAFileAlone_data() {
-        QTest::addColumn<QString>("kind");
-        for (const QString& kind : kelvaratest::notAFileKinds())
-            QTest::newRow(qPrintable(kind)) << kind;
-    }
+    void saveLeavesWhatIsNotAFileAlone_data() { kelvaratest::addNotAFileRows(); }
     void saveLeavesWhatIsNotAFileAlone() {
         QFETCH(QString, kind);
         const QString path = file("report");
