@@ -10,8 +10,15 @@
 
 #include "kit/filekind.h"
 
+#include <functional>
+
 namespace kit {
 namespace {
+
+void warnNotRead(const QString& path, const QString& why) {
+    qWarning("kit: \"%s\" is not read, and counts as missing: %s",
+             qPrintable(QDir::toNativeSeparators(path)), qPrintable(why));
+}
 
 // Built-in defaults; Kelvara.conf in the application config folder overrides them.
 const QHash<QString, QVariant>& defaults() {
@@ -46,19 +53,34 @@ ConfFile& confFile() {
     return c;
 }
 
-// Every value of the settings file at `path`; none when it is missing, unreadable or
-// no file (which is said on stderr).
+// Far more than any real Kelvara.conf (a few addresses and a time-out) holds: one
+// larger is left unread, so that it costs neither start-up time nor memory (QSettings
+// keeps a file it has read in memory for the run).
+constexpr qint64 kMaxConfBytes = 1 << 20;
+
+std::function<void()>& judgedHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+// Every value of the settings file at `path`; none when it is missing, unreadable,
+// no file or far too large (which is said on stderr).
 QHash<QString, QVariant> readConf(const QString& path) {
     QHash<QString, QVariant> values;
     QFile judged;
     if (!openSettingsFile(judged, path))
         return values;
-    // QSettings reads the file that was judged, by its name, while it is held open.
-    // (QSettings opens no file of size 0 that it has not read before, as a FIFO or
-    // device put there since would be.) Only the settings' own keys are taken:
-    // QSettings parses a group when it is first asked for, and the rest of a large
-    // file is never parsed, nor copied.
-    const QSettings conf(fileAt(path).path, QSettings::IniFormat);
+    if (judged.size() > kMaxConfBytes) {
+        warnNotRead(path, QStringLiteral("it is larger than 1 MB"));
+        return values;
+    }
+    if (judgedHook())
+        judgedHook()();
+    // QSettings reads a file by its name: it is given the name of the very file that
+    // was judged and is held open, so that nothing put at the path since (a FIFO that
+    // would block the read for good) is read. Only the settings' own keys are taken.
+    const QString held = QStringLiteral("/proc/self/fd/%1").arg(judged.handle());
+    const QSettings conf(QFileInfo::exists(held) ? held : fileAt(path).path, QSettings::IniFormat);
     for (auto it = defaults().begin(); it != defaults().end(); ++it)
         if (conf.contains(it.key()))
             values.insert(it.key(), conf.value(it.key()));
@@ -110,9 +132,12 @@ bool openSettingsFile(QFile& file, const QString& path) {
     QString why;
     const Opened opened = openRegularFile(file, path, &why);
     if (opened == Opened::NotAFile)
-        qWarning("kit: \"%s\" is not read, and counts as missing: %s",
-                 qPrintable(QDir::toNativeSeparators(path)), qPrintable(why));
+        warnNotRead(path, why);
     return opened == Opened::File;
+}
+
+void setSettingsFileJudgedHook(std::function<void()> hook) {
+    judgedHook() = std::move(hook);
 }
 
 }  // namespace kit

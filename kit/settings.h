@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class QFile;
 
 namespace kit {
@@ -12,8 +14,9 @@ namespace kit {
 // Keys: "address/website", "address/product", "address/download", "address/support"
 // (a mail address), "address/cramer", "address/versionserver",
 // "network/timeoutSeconds"; Kelvara.conf sets any of them. It is judged and read at
-// the first lookup of a run: what it held serves every lookup after it, and a
-// Kelvara.conf that is no file is named once.
+// the first lookup of a run, from the file that was judged: what it held serves every
+// lookup after it, and a Kelvara.conf that is no file, or is larger than 1 MB, is
+// named once and left unread.
 QVariant setting(const QString& key);
 QString address(const QString& key);
 // Overrides a setting for this run (tests point the version server at loopback).
@@ -31,5 +34,8 @@ void rereadSettingsFile();
 // end or lead nowhere, so it counts as missing; that is said on stderr, with the
 // reason. False, and nothing said, when nothing is there or it cannot be read.
 bool openSettingsFile(QFile& file, const QString& path);
+
+// For tests: runs between the judging of Kelvara.conf and its reading (empty: none).
+void setSettingsFileJudgedHook(std::function<void()> hook);
 
 }  // namespace kit

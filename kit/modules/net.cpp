@@ -11,18 +11,36 @@
 // Redirects are followed here rather than by curl, so that the one deadline, the
 // header cap, the schemes and "never from https down to http" are checked for each
 // hop before any request is sent to it.
+//
+// Proxies: where curl's own variables name one for a hop (http_proxy for http,
+// https_proxy or HTTPS_PROXY for https, all_proxy or ALL_PROXY for both; no_proxy and
+// NO_PROXY leave hosts out), curl uses it. Otherwise the desktop's proxy for the hop
+// is asked of Qt, which on Debian asks libproxy: its settings (GNOME, KDE, a proxy
+// script), and variables curl does not read for the hop (HTTP_PROXY, or http_proxy
+// for an https address, in libproxy's own reading). That lookup may fetch a proxy
+// script without deadline or cancel, so it runs in a process of its own
+// (kelvara-proxyquery, beside this module), waited for on this thread with the
+// transfers: the hop's deadline, a cancel and the quit end it at once.
 
 #include <curl/curl.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QNetworkProxyFactory>
 #include <QObject>
 #include <QUrl>
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -40,8 +58,13 @@ constexpr int kMaxRedirects = 10;
 constexpr const char* kUserAgent = "Mozilla/5.0";
 constexpr const char* kProtocols = "http,https";
 // The longest the thread waits on its transfers without a wake-up; curl's own timers
-// (the deadline) wake it sooner. Without transfers it sleeps until it is given one.
+// and the transfers' deadlines wake it sooner. Without transfers it sleeps until it
+// is given one.
 constexpr int kPollMs = 1000;
+// The program that asks for the desktop's proxy, beside this module.
+constexpr const char* kProxyQuery = "kelvara-proxyquery";
+// More than any proxy address it prints.
+constexpr qsizetype kMaxProxyAnswer = 4096;
 
 class Owner;
 
@@ -58,11 +81,15 @@ struct Transfer {
 
     // The network thread's.
     CURL* easy = nullptr;
+    // The desktop's proxy lookup for the hop about to be sent, while it runs: its
+    // process and the read end of its output.
+    pid_t lookup = 0;
+    int lookupOut = -1;
+    QByteArray lookupAnswer;
     int redirects = 0;
     QByteArray body;
     bool capped = false;     // the body reached the cap, where it is complete
     qint64 headerBytes = 0;  // of the current response, its interim heads included
-    int status = 0;          // of the head being read
     QByteArray location;
     bool redirect = false;   // a 3xx head with a Location has ended
     bool headEnded = false;  // the answer's head (not an interim one) has ended
@@ -133,7 +160,8 @@ class Network {
     }
     void run();
     bool begin(CURLM* multi, Transfer& t);
-    bool send(CURLM* multi, Transfer& t);
+    bool hop(CURLM* multi, Transfer& t);
+    static bool send(CURLM* multi, Transfer& t, const QByteArray& proxy);
     bool follow(CURLM* multi, Transfer& t);
     static void end(CURLM* multi, Transfer& t);
     void answer(std::shared_ptr<Transfer> t, bool ok);
@@ -196,17 +224,18 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
         return 0;  // fails the transfer
     const QByteArray line = QByteArray::fromRawData(data, qsizetype(bytes)).trimmed();
     if (line.startsWith("HTTP/")) {  // a new head: curl has checked its status line
-        const QList<QByteArray> words = line.simplified().split(' ');
-        t->status = words.size() > 1 ? words[1].toInt() : 0;
         t->location.clear();
         return bytes;
     }
     if (line.isEmpty()) {  // the end of a head
-        if (t->status >= 100 && t->status < 200)
+        // The status as curl read it from this head's status line.
+        long status = 0;
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+        if (status >= 100 && status < 200)
             return bytes;  // an interim answer: the real one follows
-        if (t->status >= 400)
+        if (status < 200 || status >= 400)
             return 0;  // an error page is no answer
-        if (t->status >= 300 && t->status < 400 && !t->location.isEmpty()) {
+        if (status >= 300 && status < 400 && !t->location.isEmpty()) {
             t->redirect = true;
             return 0;  // followed by the thread, without reading the body
         }
@@ -248,45 +277,108 @@ bool environmentNamesProxy(const QUrl& url) {
         return true;
     if (url.scheme() == QLatin1String("https"))
         return set("https_proxy") || set("HTTPS_PROXY");
-    return set("http_proxy");  // not HTTP_PROXY, which a CGI server's client can set
+    return set("http_proxy");  // curl leaves HTTP_PROXY alone: a CGI server's client can set it
 }
 
-// The desktop's proxy for the URL as Qt reports it (QNetworkAccessManager's default),
-// in curl's form; empty for none.
-QByteArray systemProxy(const QUrl& url) {
-    const QList<QNetworkProxy> proxies =
-        QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
-    if (proxies.isEmpty())
-        return {};
-    const QNetworkProxy& proxy = proxies.first();
-    QUrl address;
-    switch (proxy.type()) {
-        case QNetworkProxy::HttpProxy:
-        case QNetworkProxy::HttpCachingProxy:
-            address.setScheme(QStringLiteral("http"));
-            break;
-        case QNetworkProxy::Socks5Proxy:
-            address.setScheme(QStringLiteral("socks5h"));
-            break;
-        default:
-            return {};
+// Whether no_proxy leaves every host out: then curl uses no proxy, whatever is asked.
+bool noProxyForAll() {
+    const QByteArray noProxy =
+        qEnvironmentVariableIsSet("no_proxy") ? qgetenv("no_proxy") : qgetenv("NO_PROXY");
+    return noProxy.trimmed() == "*";
+}
+
+// Whether the desktop's proxy is to be looked up for the URL.
+bool desktopMayNameProxy(const QUrl& url) {
+    return !environmentNamesProxy(url) && !noProxyForAll();
+}
+
+// kelvara-proxyquery beside this module; empty when this module's place is unknown.
+const QByteArray& proxyQueryProgram() {
+    static const QByteArray program = [] {
+        Dl_info info{};
+        if (!dladdr(reinterpret_cast<void*>(&onBody), &info) || !info.dli_fname)
+            return QByteArray();
+        QByteArray folder(info.dli_fname);
+        if (!folder.startsWith('/'))
+            return QByteArray();
+        folder.truncate(folder.lastIndexOf('/') + 1);
+        return folder + kProxyQuery;
+    }();
+    return program;
+}
+
+// Starts the desktop's proxy lookup for t.url; false when it cannot run (then the hop
+// goes without the desktop's proxy).
+bool startLookup(Transfer& t) {
+    const QByteArray& program = proxyQueryProgram();
+    int out[2];
+    if (program.isEmpty() || pipe2(out, O_CLOEXEC) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    // An http or https address, percent-encoded: never taken for an option.
+    QByteArray url = t.url.toEncoded();
+    char* argv[] = {const_cast<char*>(program.constData()), url.data(), nullptr};
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (failed) {
+        close(out[0]);
+        static std::once_flag said;
+        std::call_once(said, [&] {
+            qWarning("kit: the desktop's proxy settings are not read: %s did not start: %s",
+                     program.constData(), strerror(failed));
+        });
+        return false;
     }
-    if (proxy.hostName().isEmpty())
-        return {};
-    address.setHost(proxy.hostName());
-    address.setPort(proxy.port());
-    address.setUserName(proxy.user());
-    address.setPassword(proxy.password());
-    return address.toEncoded();
+    fcntl(out[0], F_SETFL, O_NONBLOCK);
+    t.lookup = pid;
+    t.lookupOut = out[0];
+    t.lookupAnswer.clear();
+    return true;
 }
 
-void setProxy(CURL* easy, const QUrl& url) {
-    curl_easy_setopt(easy, CURLOPT_PROXY, static_cast<const char*>(nullptr));  // curl's own
-    if (environmentNamesProxy(url))
+// Ends the lookup, where it runs, at once: a lookup still waiting on a proxy script
+// is abandoned.
+void endLookup(Transfer& t) {
+    if (!t.lookup)
         return;
-    const QByteArray proxy = systemProxy(url);
-    if (!proxy.isEmpty())
-        curl_easy_setopt(easy, CURLOPT_PROXY, proxy.constData());
+    kill(t.lookup, SIGKILL);
+    close(t.lookupOut);
+    while (waitpid(t.lookup, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    t.lookup = 0;
+    t.lookupOut = -1;
+}
+
+// Reads what the lookup has printed. True once it has answered (or failed), with
+// the proxy in `proxy` (empty for none) and the lookup ended.
+bool lookupAnswered(Transfer& t, QByteArray& proxy) {
+    char buffer[512];
+    for (;;) {
+        const ssize_t got = read(t.lookupOut, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return false;
+        if (got > 0)
+            t.lookupAnswer.append(buffer, got);
+        if (got <= 0 || t.lookupAnswer.contains('\n') || t.lookupAnswer.size() > kMaxProxyAnswer)
+            break;
+    }
+    endLookup(t);
+    proxy.clear();
+    const qsizetype end = t.lookupAnswer.indexOf('\n');
+    if (end < 0)
+        return true;  // it ended without an answer: no proxy
+    const QUrl address = QUrl::fromEncoded(t.lookupAnswer.left(end), QUrl::StrictMode);
+    if (address.isValid() && !address.host().isEmpty() &&
+        (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("socks5h")))
+        proxy = address.toEncoded();
+    return true;
 }
 
 // ---- the network thread ------------------------------------------------------------
@@ -311,10 +403,12 @@ void Network::run() {
         for (std::shared_ptr<Transfer>& t : fresh) {
             if (t->cancelled)
                 continue;
-            if (begin(multi, *t))
+            if (begin(multi, *t)) {
                 active.push_back(std::move(t));
-            else
+            } else {
+                end(multi, *t);
                 answer(std::move(t), false);
+            }
         }
         fresh.clear();
 
@@ -331,6 +425,16 @@ void Network::run() {
                 return true;
             }
             return false;
+        });
+
+        // Hops whose proxy lookup has answered are sent.
+        std::erase_if(active, [&](const std::shared_ptr<Transfer>& t) {
+            QByteArray proxy;
+            if (!t->lookup || !lookupAnswered(*t, proxy) || send(multi, *t, proxy))
+                return false;
+            end(multi, *t);
+            answer(t, false);
+            return true;
         });
 
         int running = 0;
@@ -365,7 +469,16 @@ void Network::run() {
             idle_.wait(lock, [this] { return stopping_ || !incoming_.empty(); });
             continue;
         }
-        curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
+        // Waits on curl's sockets and timers, the lookups' output and their deadlines.
+        std::vector<curl_waitfd> lookups;
+        qint64 waitMs = kPollMs;
+        for (const std::shared_ptr<Transfer>& t : active) {
+            if (!t->lookup)
+                continue;
+            lookups.push_back({t->lookupOut, CURL_WAIT_POLLIN, 0});
+            waitMs = std::min(waitMs, std::max<qint64>(t->deadline.remainingTime(), 0));
+        }
+        curl_multi_poll(multi, lookups.data(), unsigned(lookups.size()), int(waitMs), nullptr);
     }
 
     for (std::shared_ptr<Transfer>& t : active) {
@@ -421,23 +534,33 @@ bool Network::begin(CURLM* multi, Transfer& t) {
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &t);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    return send(multi, t);
+    return hop(multi, t);
 }
 
-// Sends the request for t.url within what is left of the deadline.
-bool Network::send(CURLM* multi, Transfer& t) {
+// Starts the hop to t.url within what is left of the deadline: at once, or once the
+// desktop's proxy for it is known.
+bool Network::hop(CURLM* multi, Transfer& t) {
     t.headerBytes = 0;
-    t.status = 0;
     t.location.clear();
     t.redirect = false;
     t.headEnded = false;
     t.body.clear();
     t.capped = false;
-    curl_easy_setopt(t.easy, CURLOPT_URL, t.url.toEncoded().constData());
-    setProxy(t.easy, t.url);
+    if (t.deadline.hasExpired())
+        return false;
+    if (desktopMayNameProxy(t.url) && startLookup(t))
+        return true;
+    return send(multi, t, {});
+}
+
+// Sends the request for t.url, through `proxy` (curl's own choice when empty).
+bool Network::send(CURLM* multi, Transfer& t, const QByteArray& proxy) {
     const qint64 left = t.deadline.remainingTime();
     if (left <= 0)
         return false;
+    curl_easy_setopt(t.easy, CURLOPT_URL, t.url.toEncoded().constData());
+    curl_easy_setopt(t.easy, CURLOPT_PROXY,
+                     proxy.isEmpty() ? static_cast<const char*>(nullptr) : proxy.constData());
     curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, long(left));
     return curl_multi_add_handle(multi, t.easy) == CURLM_OK;
 }
@@ -453,10 +576,11 @@ bool Network::follow(CURLM* multi, Transfer& t) {
     if (!web || lessSafe || next.host().isEmpty() || ++t.redirects > kMaxRedirects)
         return false;
     t.url = next.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment);
-    return send(multi, t);
+    return hop(multi, t);
 }
 
 void Network::end(CURLM* multi, Transfer& t) {
+    endLookup(t);
     if (!t.easy)
         return;
     curl_multi_remove_handle(multi, t.easy);  // nothing when it is not in

@@ -4,6 +4,8 @@
 #include "kit/numbers.h"
 #include "kit/settings.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 namespace sets {
@@ -38,8 +40,11 @@ void VersionCheck::start() {
 
 void VersionCheck::fetchNotice() {
     get(kNoticePath, [this](const QByteArray& body) {
+        // A handler of notice() may end the check.
+        const QPointer<VersionCheck> self(this);
         emit notice(QString::fromUtf8(body));
-        emit finished(true);
+        if (self)
+            emit finished(true);
     });
 }
 

@@ -28,7 +28,8 @@ class VersionCheck : public QObject {
     // Asks for the version number; newer() follows when it reads above 999, else
     // finished(false).
     void start();
-    // Asks for the notice text; notice() follows, then finished(true).
+    // Asks for the notice text; notice() follows, then finished(true) unless a
+    // handler of notice() has destroyed the check.
     void fetchNotice();
     // Ends the check without the notice (finished(false)).
     void stop();

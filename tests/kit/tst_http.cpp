@@ -52,6 +52,24 @@ class OneReplyServer : public QTcpServer {
     QByteArray response_;
 };
 
+// Takes every connection and never answers: a proxy script that never comes.
+class HoldingServer : public QTcpServer {
+  public:
+    HoldingServer() {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = nextPendingConnection()) {
+                s->setParent(this);
+                ++connections;
+            }
+        });
+    }
+    QUrl url(const QString& path) const {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path));
+    }
+    int connections = 0;
+};
+
 // padLines extra header lines of 8 KB each.
 QByteArray reply(int status, const QByteArray& body, int padLines = 0) {
     QByteArray pad;
@@ -315,6 +333,14 @@ class TestHttp : public QObject {
         QTest::newRow("not HTTP") << QByteArray("hello\r\n\r\n1000") << QByteArray() << false;
         QTest::newRow("headers never end")
             << QByteArray("HTTP/1.1 200 OK\r\nX: y\r\n") << QByteArray() << false;
+        // An error status is one, whatever follows its three digits.
+        for (const char* status : {"404x Not Found", "500-", "403:", "503\tBusy", "410 Gone x"})
+            QTest::newRow(status) << "HTTP/1.1 " + QByteArray(status) +
+                                         "\r\nContent-Length: 4\r\n\r\n1000"
+                                  << QByteArray() << false;
+        QTest::newRow("200 and junk")
+            << QByteArray("HTTP/1.1 200x\r\nContent-Length: 4\r\n\r\n1000") << QByteArray("1000")
+            << true;
     }
     void framing() {
         QFETCH(QByteArray, response);
@@ -437,6 +463,74 @@ class TestHttp : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
         QCOMPARE(calls, (Calls{{QByteArray(), false}}));  // this proxy refuses tunnels
         QCOMPARE(proxy.requests, QStringList{"CONNECT 127.0.0.1:9 HTTP/1.1"});
+    }
+
+    // The desktop's proxy lookup, sent to a proxy script that never comes (as
+    // libproxy is by "pac+" in the variables curl does not read for the address),
+    // ends with the request's deadline, and later requests are not held behind it.
+    void aProxyScriptThatNeverComesEndsAtTheDeadline_data() {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QByteArray>("variable");
+        QTest::newRow("https, http_proxy") << "https" << QByteArray("http_proxy");
+        QTest::newRow("http, HTTP_PROXY") << "http" << QByteArray("HTTP_PROXY");
+    }
+    void aProxyScriptThatNeverComesEndsAtTheDeadline() {
+        QFETCH(QString, scheme);
+        QFETCH(QByteArray, variable);
+        HoldingServer script;
+        OneReplyServer server(reply(200, "1000.5"));
+        Environment environment;
+        environment.unset("no_proxy");
+        environment.set(variable, "pac+" + script.url("/x.pac").toEncoded());
+        QUrl url = server.url("/v.text");
+        url.setScheme(scheme);
+        QObject context;
+        Calls calls;
+        QElapsedTimer clock;
+        clock.start();
+        kit::httpGet(url, 2000, 100, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(script.connections > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 20000);
+        const qint64 took = clock.elapsed();
+        QCOMPARE(calls, (Calls{{QByteArray(), false}}));
+        // At the 2-s deadline (with room for a loaded machine), not when the script comes.
+        QVERIFY2(took >= 1900 && took < 8000, qPrintable(QString::number(took)));
+
+        // Another request is not held behind a lookup that waits; a lookup whose
+        // request goes is ended with it.
+        QObject waiting;
+        Calls held;
+        kit::httpGet(url, 20000, 100, &waiting, into(held));
+        QTRY_VERIFY_WITH_TIMEOUT(script.connections > 1, 10000);
+        environment.set("no_proxy", "*");
+        calls.clear();
+        kit::httpGet(server.url("/v.text"), 5000, 100, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QCOMPARE(calls, (Calls{{"1000.5", true}}));
+        QVERIFY(held.isEmpty());
+    }
+
+    // Quitting while the desktop's proxy lookup waits on its script ends at once.
+    void quittingEndsAProxyLookupAtOnce() {
+        HoldingServer script;
+        OneReplyServer server(reply(200, "7"));
+        Environment environment;
+        environment.unset("no_proxy");
+        environment.set("HTTP_PROXY", "pac+" + script.url("/x.pac").toEncoded());
+        QObject context;
+        Calls calls;
+        kit::httpGet(server.url("/v.text"), 20000, 100, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(script.connections > 0, 10000);
+        QElapsedTimer clock;
+        QTimer::singleShot(0, qApp, [&clock] {
+            clock.start();
+            QCoreApplication::quit();
+        });
+        QCoreApplication::exec();  // returns once aboutToQuit has been handled
+        const qint64 took = clock.elapsed();
+        // At once, not at the 20-s deadline nor when the script comes.
+        QVERIFY2(took < 3000, qPrintable(QString::number(took)));
+        QTRY_COMPARE_WITH_TIMEOUT(calls, (Calls{{QByteArray(), false}}), 5000);
     }
 
     // Without a variable that curl reads, the proxy Qt reports for the URL is used, as

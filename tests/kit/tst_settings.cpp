@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "kit/settings.h"
 #include "support/notafile.h"
 #include "support/testmain.h"
@@ -106,6 +108,61 @@ class TestSettings : public QObject {
         }
         QCOMPARE(kit::setting("network/timeoutSeconds").toInt(), 30);
         QCOMPARE(describe(path), before);
+        removeAnything(path);
+    }
+
+    // The file that was judged is the one read: a FIFO put in its place after the
+    // check neither blocks the read nor is read.
+    void aFileSwappedAfterTheCheckIsNotRead() {
+        const QString path = confFile();
+        writeConf(path, "http://127.0.0.1:21");
+        kit::setSettingsFileJudgedHook([path] {
+            QVERIFY(QFile::remove(path));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        });
+        {
+            FifoWatchdog watchdog({path}, 5);
+            QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:21"));
+            QVERIFY2(!watchdog.fired(), "the read blocked on a FIFO");
+        }
+        kit::setSettingsFileJudgedHook({});
+        QCOMPARE(kit::setting("network/timeoutSeconds").toInt(), 7);
+        removeAnything(path);
+    }
+
+    // A Kelvara.conf far larger than any real one is named once and left unread, its
+    // settings at their defaults; one just under the bound is read.
+    void aHugeFileIsNamedAndLeftUnread_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("1 MB") << qint64(1 << 20) << true;
+        QTest::newRow("1 MB and a byte") << qint64((1 << 20) + 1) << false;
+    }
+    void aHugeFileIsNamedAndLeftUnread() {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        const QString path = confFile();
+        {
+            QFile conf(path);
+            QVERIFY(conf.open(QIODevice::WriteOnly));
+            const QByteArray head = "[address]\nversionserver=http://127.0.0.1:22\n";
+            conf.write(head);
+            // Comments make up the rest.
+            const QByteArray line = "; " + QByteArray(1021, 'c') + "\n";
+            while (conf.size() < size)
+                QCOMPARE(conf.write(line), line.size());
+            QVERIFY(conf.resize(size));
+        }
+        QCOMPARE(QFileInfo(path).size(), size);
+        if (!read)
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression("^kit: \".*Kelvara.conf\" is not read, and counts as "
+                                   "missing: it is larger than 1 MB$"));
+        QTest::failOnWarning(QRegularExpression("^kit: "));
+        for (int round = 0; round < 3; ++round)
+            QCOMPARE(kit::address("address/versionserver"),
+                     QString(read ? "http://127.0.0.1:22" : "http://www.kelvara.example"));
         removeAnything(path);
     }
 

@@ -318,6 +318,27 @@ class TestVersionCheck : public QObject {
         QCOMPARE(server.requests, QStringList{kNumber});
     }
 
+    // A handler of the notice may end the check: nothing of it is touched after
+    // (the sanitizer build would report it), and no finished() follows.
+    void aNoticeHandlerMayEndTheCheck() {
+        Server server;
+        server.answer(kNumber, "1000.5");
+        server.answer(kNotice, "Version 8 is out.");
+        auto* check = new VersionCheck(server.url(), 10000);
+        connect(check, &VersionCheck::newer, check, &VersionCheck::fetchNotice);
+        QString shown;
+        bool finished = false;
+        connect(check, &VersionCheck::notice, check, [&](const QString& text) {
+            shown = text;
+            delete check;
+        });
+        connect(check, &VersionCheck::finished, check, [&finished] { finished = true; });
+        check->start();
+        QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("Version 8 is out."), 20000);
+        QTest::qWait(50);
+        QVERIFY(!finished);
+    }
+
     void checkOffMakesNoRequest() {
         Server server;
         server.answer(kNumber, "2000");
