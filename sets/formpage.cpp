@@ -156,6 +156,8 @@ void showFormula(QWidget* window, const QString& numerical, const QString& pictu
         QRect shown;
         for (const char* part :
              {"PagePanel2", "PushButton156", "formulanamedisplay", "formuladescription"}) {
+            if (!kit::exists(window, QLatin1String(part)))
+                continue;
             const auto* c = kit::find<QWidget>(window, QLatin1String(part));
             shown |= QRect(c->mapTo(w->content(), QPoint(0, 0)), c->size());
         }
