@@ -31,9 +31,22 @@
 #include "kit/longtext.h"
 #include "kit/media.h"
 #include "kit/textfit.h"
+#include "kit/window.h"
 
 namespace kit {
 namespace {
+
+// How many button handlers are running: a page panel whose page a button changes
+// comes into view as the button acts, one whose page changes otherwise (a page
+// chosen from code, an answer arriving from the network) leaves the view alone.
+int buttonsActing = 0;
+
+struct ButtonActing {
+    ButtonActing() { ++buttonsActing; }
+    ~ButtonActing() { --buttonsActing; }
+    ButtonActing(const ButtonActing&) = delete;
+    ButtonActing& operator=(const ButtonActing&) = delete;
+};
 
 QWidget* resolveParent(QWidget* root, const QString& parentName) {
     if (parentName.isEmpty())
@@ -135,6 +148,11 @@ QWidget* create(const Ctl& c, QWidget* parent) {
                 p->setObjectName(page(c.name, i));
                 s->addWidget(p);
             }
+            QObject::connect(s, &QStackedWidget::currentChanged, s, [s] {
+                if (buttonsActing > 0)
+                    if (auto* w = qobject_cast<Window*>(s->window()))
+                        w->bringIntoView(s);
+            });
             return s;
         }
         case Kind::Tabs: {
@@ -607,7 +625,10 @@ void setText(const QObject* window, const QString& name, const QString& value) {
 
 void onAction(const QObject* window, const QString& name, std::function<void()> handler) {
     auto* b = find<QAbstractButton>(window, name);
-    QObject::connect(b, &QAbstractButton::clicked, b, [h = std::move(handler)] { h(); });
+    QObject::connect(b, &QAbstractButton::clicked, b, [h = std::move(handler)] {
+        const ButtonActing acting;
+        h();
+    });
 }
 
 void onTextChange(const QObject* window, const QString& name, std::function<void()> handler) {

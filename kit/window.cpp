@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -86,7 +87,7 @@ void Window::setFormSize(int width, int height, bool resizable) {
         // The scroll area reaches the whole form; a resizable form grows with the
         // window beyond it.
         scroller_->setWidgetResizable(resizable);
-        content_->setMinimumSize(formSize_);
+        content_->setMinimumSize(resizable ? smallestForm() : formSize_);
         content_->setMaximumSize(resizable ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : formSize_);
         if (!resizable)
             content_->resize(formSize_);
@@ -227,8 +228,20 @@ void Window::fitToScreen(const QRect& available, const QMargins& frame) {
     fit(available, frame, true);
 }
 
+QSize Window::smallestForm() const {
+    const QSize form = formSize();
+    const QSize own = scroller_ ? smallest_ : content_->minimumSize();
+    return {own.width() > 0 ? std::min(own.width(), form.width()) : form.width(),
+            own.height() > 0 ? std::min(own.height(), form.height()) : form.height()};
+}
+
 void Window::scrollForm() {
     const bool resizable = minimumSize() != maximumSize();
+    smallest_ = content_->minimumSize();
+    // The field being typed in keeps the keyboard while the form changes parent.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !content_->isAncestorOf(focus))
+        focus = nullptr;
     takeCentralWidget();
     scroller_ = new QScrollArea(this);
     scroller_->setObjectName(objectName() + QStringLiteral("#scroller"));
@@ -240,6 +253,59 @@ void Window::scrollForm() {
         setMinimumSize(0, 0);
     // The menu bar stays above the scroll area; the form keeps its coordinates.
     setFormSize(formSize().width(), formSize().height(), resizable);
+    // The scroll area shows and takes its place now, not when the event loop next
+    // turns (as a layout would have it), so no control is cut off in between and
+    // what a button shows right after comes into view.
+    scroller_->show();
+    if (layout())
+        layout()->activate();
+    if (focus && isActiveWindow())
+        focus->setFocus(Qt::OtherFocusReason);
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // A resizable window made smaller than its form, by the user or from code,
+    // scrolls it from now on; a fixed-size one only ever is on a screen too small
+    // for it (fit).
+    if (scroller_ || minimumSize() == maximumSize())
+        return;
+    const int bar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    const QSize smallest = smallestForm();
+    if (width() < smallest.width() || height() - bar < smallest.height())
+        scrollForm();
+}
+
+void Window::bringIntoView(const QRect& part) {
+    if (!scroller_)
+        return;
+    // Measured as laid out, also right after the window was shown or resized: the
+    // scroll bars come and go only when the event loop next turns, unless asked.
+    if (layout())
+        layout()->activate();
+    QEvent layoutRequest(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(scroller_, &layoutRequest);
+    const QRect r = part.intersected(content_->rect());
+    QScrollBar* across = scroller_->horizontalScrollBar();
+    QScrollBar* down = scroller_->verticalScrollBar();
+    const QRect seen(QPoint(across->value(), down->value()), scroller_->viewport()->size());
+    if (r.isEmpty() || seen.contains(r))
+        return;
+    // QScrollArea::ensureWidgetVisible would centre a part larger than the view,
+    // leaving its start (where a formula or a page begins) out of sight.
+    const auto scroll = [](QScrollBar* bar, int from, int length, int seenFrom, int seenLength) {
+        if (length > seenLength || from < seenFrom)
+            bar->setValue(from);
+        else if (from + length > seenFrom + seenLength)
+            bar->setValue(from + length - seenLength);
+    };
+    scroll(across, r.left(), r.width(), seen.left(), seen.width());
+    scroll(down, r.top(), r.height(), seen.top(), seen.height());
+}
+
+void Window::bringIntoView(const QWidget* part) {
+    if (scroller_ && part && content_->isAncestorOf(part))
+        bringIntoView(QRect(part->mapTo(content_, QPoint(0, 0)), part->size()));
 }
 
 void Window::fit(const QRect& available, const QMargins& frame, bool place) {

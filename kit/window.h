@@ -51,11 +51,9 @@ class Window : public QMainWindow {
     // Keeps the window's whole frame (the content plus `frame`: title bar and
     // borders) inside a screen's available area: a frame partly outside is moved in
     // by the least distance (its top-left corner wins when it cannot fit). A form
-    // larger than the room left is shown in a scroll area (the form keeps its
-    // coordinates; only the view scrolls), with scroll bars only while the window is
-    // smaller than the form: a fixed-size window takes the room, up to the whole
-    // form; a resizable one is shrunk to the room and still grows, its form growing
-    // with it (never below its designed size) so stretching controls still stretch.
+    // larger than the room left is shown in the scroll area (below): a fixed-size
+    // window takes the room, up to the whole form and the bars it needs; a resizable
+    // one is shrunk to the room and still grows.
     // When shown, a window is sized to the room at once; a window the program
     // positioned is moved in at once too, one the window manager places only once
     // it is mapped and its real frame is known. It is fitted again whenever the
@@ -64,8 +62,25 @@ class Window : public QMainWindow {
     // (a window manager that draws no frame reports none). Where the platform does
     // not let a program place its windows (Wayland), nothing is moved.
     void fitToScreen(const QRect& available, const QMargins& frame);
-    // The scroll area a form too large for the screen is shown in; nullptr if none.
+    // A window smaller than its form, whether the screen has no more room or the
+    // user (or code) made it smaller, shows its form through a scroll area: the form
+    // keeps its coordinates, only the view scrolls, and the scroll bars stand only
+    // while the window is smaller than the form. The scroll area is made the first
+    // time the window is smaller than its form, so a window that never is builds
+    // none. A resizable window still grows, its form growing with it (never below
+    // its designed size) so stretching controls still stretch. A resizable form
+    // that lays its controls out by the content's size gives its content a minimum
+    // size, the smallest at which every control still shows: it scrolls only below
+    // that.
+    // The scroll area; nullptr while the window has not been smaller than its form.
     QScrollArea* scroller() const { return scroller_; }
+    // What a button shows (a formula, a panel, a page) comes into view as the button
+    // acts: the view scrolls by the least distance that shows `part` (in the form's
+    // coordinates) whole, or, where it is larger than the view, from its top-left
+    // corner. Nothing moves where it is in view already or the window does not
+    // scroll.
+    void bringIntoView(const QRect& part);
+    void bringIntoView(const QWidget* part);
 
     // The window's Open handler, run once right after creation (by the registry).
     virtual void open() {}
@@ -82,6 +97,7 @@ class Window : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The available area of the window's screen; empty where there is no screen to
     // stay on: the offscreen platform's made-up screen (tests, rendering and
@@ -103,8 +119,11 @@ class Window : public QMainWindow {
 
     // Shows the form through a scroll area from now on.
     void scrollForm();
+    // The smallest content size at which the form shows every control.
+    QSize smallestForm() const;
 
     QSize formSize_;
+    QSize smallest_;  // smallestForm() as it was when the form began to scroll
     QScrollArea* scroller_ = nullptr;
     QPointer<QWindow> watched_;         // the platform window whose frame is awaited
     std::optional<QMargins> fitFrame_;  // the frame of the last fit

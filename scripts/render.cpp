@@ -1,11 +1,13 @@
 // Development command: renders one window (optionally one page of a page panel) to
 // a PNG file without a display, so that anyone can look at what it shows.
 //   kelvara-render <window-class> <out.png> [--page N] [--panel NAME] [--list]
-//                  [--set NAME=TEXT] [--row NAME=N] [--press NAME] [--fire TIMER=N] ...
-// --set, --row, --press and --fire run in the order given, after the page is
-// chosen: they write a control's text, choose a row of a pop-up, list or table,
-// click a control, and fire a timer N times (a run's first ticks), so a window can
-// be looked at with a result in it.
+//                  [--set NAME=TEXT] [--row NAME=N] [--press NAME] [--fire TIMER=N]
+//                  [--size WxH] ...
+// --set, --row, --press, --fire and --size run in the order given, after the page
+// is chosen: they write a control's text, choose a row of a pop-up, list or table,
+// click a control, fire a timer N times (a run's first ticks) and give the window
+// another size (as a user dragging its corner does), so a window can be looked at
+// with a result in it, or made smaller.
 // No one can answer a dialog here: every message, question and dialog goes to
 // stderr and takes its default answer (OK, the first button, a file dialog or
 // print dialog cancelled), so the picture is always written.
@@ -87,7 +89,8 @@ int main(int argc, char** argv) {
         else if (args[i] == QLatin1String("--panel") && i + 1 < args.size())
             panel = args[++i];
         else if ((args[i] == QLatin1String("--set") || args[i] == QLatin1String("--row") ||
-                  args[i] == QLatin1String("--press") || args[i] == QLatin1String("--fire")) &&
+                  args[i] == QLatin1String("--press") || args[i] == QLatin1String("--fire") ||
+                  args[i] == QLatin1String("--size")) &&
                  i + 1 < args.size()) {
             steps.append({args[i], args[i + 1]});
             ++i;
@@ -95,11 +98,11 @@ int main(int argc, char** argv) {
             plain << args[i];
     }
     if (plain.size() != 2) {
-        std::fprintf(
-            stderr,
-            "usage: kelvara-render <window-class> <out.png> [--page N] [--panel NAME]\n"
-            "           [--set NAME=TEXT] [--row NAME=N] [--press NAME] [--fire TIMER=N] ...\n"
-            "       kelvara-render --list\n");
+        std::fprintf(stderr,
+                     "usage: kelvara-render <window-class> <out.png> [--page N] [--panel NAME]\n"
+                     "           [--set NAME=TEXT] [--row NAME=N] [--press NAME] [--fire TIMER=N]\n"
+                     "           [--size WxH] ...\n"
+                     "       kelvara-render --list\n");
         return 2;
     }
     // Every other window is rendered as it looks in the program: after start-up
@@ -127,6 +130,14 @@ int main(int argc, char** argv) {
         const QString value = arg.section(QLatin1Char('='), 1);
         if (step == QLatin1String("--press")) {
             kit::press(w, arg);
+        } else if (step == QLatin1String("--size")) {
+            const QStringList wh = arg.split(QLatin1Char('x'));
+            const int width = wh.value(0).toInt();
+            const int height = wh.value(1).toInt();
+            if (wh.size() == 2 && width > 0 && height > 0)
+                w->resize(width, height);  // bounded by the sizes the window accepts
+            else
+                std::fprintf(stderr, "not a size: %s\n", qPrintable(arg));
         } else if (step == QLatin1String("--set")) {
             kit::setText(w, name, value);
         } else if (step == QLatin1String("--fire")) {

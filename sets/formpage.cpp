@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>
@@ -149,6 +150,19 @@ void showFormula(QWidget* window, const QString& numerical, const QString& pictu
     kit::setText(window, QStringLiteral("formuladescription"), description);
     if (number >= 0)
         window->setProperty("abcdefg", number);
+    // "?" shows the formula in the formula panel: its form with the button that
+    // toggles it, its name and description come into view where the window scrolls.
+    if (auto* w = qobject_cast<kit::Window*>(window)) {
+        QRect shown;
+        for (const char* part :
+             {"PagePanel2", "PushButton156", "formulanamedisplay", "formuladescription"}) {
+            if (!kit::exists(window, QLatin1String(part)))
+                continue;
+            const auto* c = kit::find<QWidget>(window, QLatin1String(part));
+            shown |= QRect(c->mapTo(w->content(), QPoint(0, 0)), c->size());
+        }
+        w->bringIntoView(shown);
+    }
 }
 
 void showPortraitOnPress(QWidget* window, const QString& label) {

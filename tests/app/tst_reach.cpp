@@ -23,7 +23,9 @@
 
 #include <memory>
 
+#include "kit/forms.h"
 #include "kit/window.h"
+#include "sets/frame/setwindow.h"
 #include "support/appfixture.h"
 #include "support/panels.h"
 #include "support/testmain.h"
@@ -139,6 +141,41 @@ void check(kit::Window* w, QWidget* root, QSet<QWidget*>& done, Reach& reach) {
     }
 }
 
+// Whether the part of the form (in its coordinates) is in view: whole, or where it
+// is larger than the view, from its start.
+bool inView(kit::Window* w, const QRect& part) {
+    QScrollArea* scroller = w->scroller();
+    if (!scroller)
+        return QRect(QPoint(0, 0), w->content()->size()).contains(part);
+    const QRect seen(
+        QPoint(scroller->horizontalScrollBar()->value(), scroller->verticalScrollBar()->value()),
+        scroller->viewport()->size());
+    const auto axis = [](int from, int length, int seenFrom, int seenLength) {
+        return length > seenLength ? from == seenFrom
+                                   : from >= seenFrom && from + length <= seenFrom + seenLength;
+    };
+    return axis(part.left(), part.width(), seen.left(), seen.width()) &&
+           axis(part.top(), part.height(), seen.top(), seen.height());
+}
+
+QRect placeOf(kit::Window* w, const QString& name) {
+    const auto* c = kit::find<QWidget>(w, name);
+    return QRect(c->mapTo(w->content(), QPoint(0, 0)), c->size());
+}
+
+QPoint scrolled(kit::Window* w) {
+    QScrollArea* s = w->scroller();
+    return s ? QPoint(s->horizontalScrollBar()->value(), s->verticalScrollBar()->value())
+             : QPoint();
+}
+
+void scrollTo(kit::Window* w, QPoint at) {
+    if (QScrollArea* s = w->scroller()) {
+        s->horizontalScrollBar()->setValue(at.x());
+        s->verticalScrollBar()->setValue(at.y());
+    }
+}
+
 Reach reachOf(kit::Window* w) {
     Reach reach;
     QSet<QWidget*> done;
@@ -172,6 +209,103 @@ class TestReach : public QObject {
             checked += reach.checked;
             if (!reach.lost.isEmpty())
                 qInfo("%s (%s, form %dx%d, window %dx%d%s): %d out of reach, %d of them unseen",
+                      qPrintable(name), qPrintable(w->windowTitle()), w->formSize().width(),
+                      w->formSize().height(), w->width(), w->height(),
+                      w->scroller() ? ", scrolled" : "", int(reach.lost.size()), reach.unseen);
+            lost += reach.lost;
+        }
+        for (const QString& l : lost)
+            qWarning("out of reach: %s", qPrintable(l));
+        qInfo("%d controls checked", checked);
+        QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("%1 of %2 controls cannot be reached")
+                                                .arg(lost.size())
+                                                .arg(checked)));
+    }
+
+    // "?" shows its formula in the formula panel at the foot of the set window: on a
+    // screen too small for the window, the formula (its form, the button that
+    // toggles it, its name and description) comes into view as "?" acts, and so
+    // does the numerical form as "Show Numerical Form" acts; where they are in view
+    // already, nothing scrolls.
+    void whatQuestionMarkShowsComesIntoView_data() {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("button");  // empty: the set's first formula
+        QTest::newRow("Set One") << QStringLiteral("mainwindow1") << QString();
+        QTest::newRow("Set One, Kinetic Energy")
+            << QStringLiteral("mainwindow1") << QStringLiteral("PushButton46");
+        QTest::newRow("Set Two") << QStringLiteral("mainwindow2") << QString();
+        QTest::newRow("Set Three") << QStringLiteral("mainwindow3") << QString();
+    }
+    void whatQuestionMarkShowsComesIntoView() {
+        QFETCH(QString, set);
+        QFETCH(QString, button);
+        auto* w = kit::window<sets::SetWindow>(set);
+        QVERIFY(w);
+        showSettled(w);
+        if (button.isEmpty())
+            button = w->table().formulaButton(1, true);
+        const QRect formula = placeOf(w, QStringLiteral("PagePanel2")) |
+                              placeOf(w, QStringLiteral("PushButton156")) |
+                              placeOf(w, QStringLiteral("formulanamedisplay")) |
+                              placeOf(w, QStringLiteral("formuladescription"));
+        qInfo("%s: window %dx%d%s", qPrintable(set), w->width(), w->height(),
+              w->scroller() ? ", scrolled" : "");
+
+        scrollTo(w, QPoint(0, 0));
+        kit::press(w, button);
+        QVERIFY2(
+            inView(w, formula),
+            qPrintable(
+                QStringLiteral("scrolled to %1,%2").arg(scrolled(w).x()).arg(scrolled(w).y())));
+        // In view already: a second "?" and the form's toggle move nothing.
+        const QPoint at = scrolled(w);
+        kit::press(w, button);
+        QCOMPARE(scrolled(w), at);
+        kit::press(w, QStringLiteral("PushButton156"));
+        QCOMPARE(scrolled(w), at);
+        kit::press(w, QStringLiteral("PushButton156"));
+        // From the other end of the form too.
+        if (QScrollArea* s = w->scroller()) {
+            scrollTo(w, QPoint(0, s->verticalScrollBar()->maximum()));
+            if (inView(w, formula)) {
+                const QPoint bottom = scrolled(w);
+                kit::press(w, button);
+                QCOMPARE(scrolled(w), bottom);
+            }
+        }
+
+        // The numerical form shown from the top of the form.
+        scrollTo(w, QPoint(0, 0));
+        kit::press(w, QStringLiteral("PushButton156"));
+        QVERIFY(inView(w, placeOf(w, QStringLiteral("PagePanel2"))));
+        kit::press(w, QStringLiteral("PushButton156"));
+    }
+
+    // Every window made smaller than its form, as a user drags its corner to put it
+    // beside another, keeps every control within reach of its scroll bars, down to
+    // the smallest size it accepts.
+    void everyControlCanBeReachedInASmallerWindow_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("600x300") << QSize(600, 300);
+        QTest::newRow("200x150") << QSize(200, 150);
+    }
+    void everyControlCanBeReachedInASmallerWindow() {
+        QFETCH(QSize, size);
+        QStringList lost;
+        int checked = 0;
+        for (const QString& name : kit::registeredWindows()) {
+            kit::Window* w = kit::window(name);
+            if (!w)
+                continue;
+            showSettled(w);
+            w->resize(size);  // as far as the window accepts it
+            QCoreApplication::processEvents();
+            if (realDisplay())
+                QTest::qWait(300);
+            const Reach reach = reachOf(w);
+            checked += reach.checked;
+            if (!reach.lost.isEmpty())
+                qInfo("%s (%s, form %dx%d, made %dx%d%s): %d out of reach, %d of them unseen",
                       qPrintable(name), qPrintable(w->windowTitle()), w->formSize().width(),
                       w->formSize().height(), w->width(), w->height(),
                       w->scroller() ? ", scrolled" : "", int(reach.lost.size()), reach.unseen);

@@ -1,12 +1,14 @@
 // The window registry: one instance per class, created and opened on first
 // reference, rebuilt after Close, kept by Hide, safe against re-entrant references.
 
+#include <QApplication>
 #include <QExposeEvent>
 #include <QLineEdit>
 #include <QMoveEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
 
 #include "kit/forms.h"
 #include "kit/menus.h"
@@ -475,6 +477,158 @@ class TestWindows : public QObject {
         QCOMPARE(wide->width(), form.width() - 20);
         QVERIFY(across->isVisible());
         QVERIFY(down->isVisible());
+    }
+
+    // A resizable window made smaller than its form, wherever it stands, shows the
+    // form through scroll bars that reach every part of it, keeping the field being
+    // typed in; grown back to the form's size it looks as it did, with no bars; made
+    // larger, it grows and its stretching controls stretch.
+    void windowMadeSmallerScrolls_data() {
+        QTest::addColumn<QSize>("smaller");
+        QTest::addColumn<bool>("across");
+        QTest::addColumn<bool>("down");
+        QTest::newRow("narrower") << QSize(300, 330) << true << false;
+        QTest::newRow("lower") << QSize(460, 200) << false << true;
+        QTest::newRow("both") << QSize(300, 200) << true << true;
+        QTest::newRow("very small") << QSize(80, 70) << true << true;
+    }
+    void windowMadeSmallerScrolls() {
+        QFETCH(QSize, smaller);
+        QFETCH(bool, across);
+        QFETCH(bool, down);
+        const QSize form(440, 310);
+        FakeDesk w;  // no screen to fit to: only the user's size counts
+        w.setFormSize(form.width(), form.height(), true);
+        w.setMinimumSize(64, 64);
+        w.setMaximumSize(32000, 32000);
+        kit::build(w.content(), {kit::field("far", form.width() - 60, form.height() - 30, 60, 22),
+                                 kit::field("wide", 10, 10, form.width() - 20, 22),
+                                 kit::button("button", 10, 60, 80, 20, "Button")});
+        auto* wide = kit::find<QLineEdit>(&w, "wide");
+        Stretch stretch(w.content(), wide);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QApplication::setActiveWindow(&w);
+        QCOMPARE(w.size(), form);
+        QVERIFY(!w.scroller());
+        // Compared with no focus anywhere: a focused field's cursor blinks.
+        if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
+        const QImage before = w.grab().toImage();
+        wide->setFocus();
+        QCOMPARE(QApplication::focusWidget(), wide);
+
+        w.resize(smaller);
+        QVERIFY(w.scroller());
+        QCoreApplication::processEvents();
+        QCOMPARE(w.size(), smaller);
+        QScrollBar* h = w.scroller()->horizontalScrollBar();
+        QScrollBar* v = w.scroller()->verticalScrollBar();
+        QCOMPARE(h->isVisible(), across);
+        QCOMPARE(v->isVisible(), down);
+        // The form keeps its size where it scrolls and fills the view where it fits.
+        const QWidget* view = w.scroller()->viewport();
+        QCOMPARE(w.content()->size(), form.expandedTo(view->size()));
+        QCOMPARE(wide->width(), w.content()->width() - 20);
+        QCOMPARE(h->maximum(), std::max(0, form.width() - view->width()));
+        QCOMPARE(v->maximum(), std::max(0, form.height() - view->height()));
+        QCOMPARE(QApplication::focusWidget(), wide);
+        wide->clearFocus();
+
+        w.resize(form);
+        QCoreApplication::processEvents();
+        QVERIFY(!h->isVisible());
+        QVERIFY(!v->isVisible());
+        QCOMPARE(w.content()->size(), form);
+        QVERIFY(w.grab().toImage() == before);
+
+        w.resize(form + QSize(120, 50));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.content()->size(), form + QSize(120, 50));
+        QCOMPARE(wide->width(), form.width() + 120 - 20);
+        QVERIFY(!h->isVisible());
+        QVERIFY(!v->isVisible());
+    }
+
+    // A fixed-size window cannot be made smaller; a form that lays its controls out
+    // by the content's size and gives the smallest content it shows whole at is
+    // made no smaller than that: neither needs a scroll area.
+    void windowsThatCannotBeMadeSmallerDoNotScroll() {
+        FakeDesk fixed;
+        fixed.setFormSize(300, 200);
+        fixed.show();
+        fixed.resize(100, 80);
+        QCOMPARE(fixed.size(), QSize(300, 200));
+        QVERIFY(!fixed.scroller());
+
+        FakeDesk stretching;
+        stretching.setFormSize(661, 317, true);
+        stretching.content()->setMinimumSize(429, 200);
+        stretching.content()->setMaximumSize(32000, 32000);
+        stretching.show();
+        stretching.resize(500, 250);
+        QCoreApplication::processEvents();
+        QCOMPARE(stretching.content()->size(), QSize(500, 250));
+        stretching.resize(200, 150);
+        QCoreApplication::processEvents();
+        QCOMPARE(stretching.content()->size(), QSize(429, 200));
+        QVERIFY(!stretching.scroller());
+    }
+
+    // What a button shows comes into view by the least distance; a part larger than
+    // the view shows from its top-left corner; nothing moves where the part is in
+    // view already or the window does not scroll.
+    void bringIntoView() {
+        FakeDesk w;
+        w.setFormSize(1000, 800, true);
+        w.setMaximumSize(32000, 32000);
+        w.bringIntoView(QRect(900, 700, 50, 50));  // nothing to scroll yet
+        w.show();
+        w.resize(400, 300);
+        QVERIFY(w.scroller());
+        QCoreApplication::processEvents();
+        QScrollBar* h = w.scroller()->horizontalScrollBar();
+        QScrollBar* v = w.scroller()->verticalScrollBar();
+        const QSize view = w.scroller()->viewport()->size();
+        const auto at = [&] { return QPoint(h->value(), v->value()); };
+
+        w.bringIntoView(QRect(10, 10, 50, 20));
+        QCOMPARE(at(), QPoint(0, 0));
+        w.bringIntoView(QRect(600, 500, 50, 20));
+        QCOMPARE(at(), QPoint(650 - view.width(), 520 - view.height()));
+        const QPoint moved = at();
+        w.bringIntoView(QRect(620, 505, 20, 10));  // in view: nothing moves
+        QCOMPARE(at(), moved);
+        w.bringIntoView(QRect(10, 20, 50, 20));
+        QCOMPARE(at(), QPoint(10, 20));
+        w.bringIntoView(QRect(100, 400, 800, 90));  // wider than the view
+        QCOMPARE(at(), QPoint(100, 490 - view.height()));
+        w.bringIntoView(QRect(100, 400, 800, 90));
+        QCOMPARE(at(), QPoint(100, 490 - view.height()));
+    }
+
+    // A page panel whose page a button changes comes into view as the button acts;
+    // one whose page is changed from code leaves the view alone.
+    void pageAButtonShowsComesIntoView() {
+        FakeDesk w;
+        w.setFormSize(600, 700, true);
+        w.setMaximumSize(32000, 32000);
+        kit::build(w.content(), {kit::button("show", 10, 10, 80, 20, "Show"),
+                                 kit::pages("Pages", 300, 500, 200, 150, 2)});
+        auto* pages = kit::find<QStackedWidget>(&w, "Pages");
+        kit::onAction(&w, "show", [pages] { pages->setCurrentIndex(1 - pages->currentIndex()); });
+        w.show();
+        w.resize(400, 300);
+        QCoreApplication::processEvents();
+        QScrollBar* h = w.scroller()->horizontalScrollBar();
+        QScrollBar* v = w.scroller()->verticalScrollBar();
+        const QSize view = w.scroller()->viewport()->size();
+
+        pages->setCurrentIndex(1);
+        QCOMPARE(QPoint(h->value(), v->value()), QPoint(0, 0));
+        kit::press(&w, "show");
+        QCOMPARE(pages->currentIndex(), 0);
+        QCOMPARE(QPoint(h->value(), v->value()), QPoint(500 - view.width(), 650 - view.height()));
     }
 
     // A form that grows while shown keeps its frame on the screen: moved in where

@@ -68,9 +68,9 @@ const QString kDeviationHelp = QStringLiteral(
 
 LabReportWindow::LabReportWindow() : kit::Window(QStringLiteral("labx")) {
     setWindowTitle(QStringLiteral("Lab Report"));
-    // Resizing moves nothing: a smaller window cuts the form off.
+    // Resizing moves nothing: a smaller window scrolls its form.
     setFormSize(435, 595, true);
-    content()->setMinimumSize(64, 64);
+    setMinimumSize(64, 64);
 
     const QString sheet = kit::page(QStringLiteral("PagePanel1"), 0);
     const QString help = kit::page(QStringLiteral("PagePanel1"), 1);

@@ -208,7 +208,10 @@ const char* const kReadoutLabels[] = {"StaticText46", "StaticText47", "StaticTex
 ProjectileWindow::ProjectileWindow() : kit::Window(QStringLiteral("trajectory")) {
     setWindowTitle(QStringLiteral("Ballistra"));
     setFormSize(771, 411, true);
-    content()->setMinimumSize(743, 400);
+    // The smallest the window goes; nothing moves when it is smaller than its form,
+    // which then scrolls.
+    const int bar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    setMinimumSize(743, 400 + bar);
     buildForm();
     bindHandlers();
 }

@@ -67,7 +67,8 @@ class TestProjectile : public QObject {
         auto* w = window();
         QCOMPARE(w->windowTitle(), QStringLiteral("Ballistra"));
         QCOMPARE(w->content()->size(), QSize(771, 411));
-        QCOMPARE(w->content()->minimumSize(), QSize(743, 400));
+        const int bar = w->menuWidget() ? w->menuWidget()->sizeHint().height() : 0;
+        QCOMPARE(w->minimumSize(), QSize(743, 400 + bar));
         QCOMPARE(w->history().N, 1);
         QCOMPARE(w->blueblack(), 0);
         QCOMPARE(w->killdistance(), 1);
