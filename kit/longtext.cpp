@@ -193,29 +193,33 @@ void Field::paintEvent(QPaintEvent* e) {
     if (!startCut && !endCut)
         return;
 
-    // Each cut side ends at a whole character, then "…", within the room as a text of
-    // that many characters and "…" would fit it.
+    // Each cut side ends at a whole character, then "…": at the end, as many
+    // characters as QLineEdit would find room for with "…" after them; at the start,
+    // the first character with room for "…" before it.
+    const int size = displayText().size();
+    auto xAt = [&line](int at) { return line.cursorToX(&at); };
     qreal from = start;
     qreal to = start + line.naturalTextWidth();
     if (endCut) {
-        const qreal limit = room.left() + room.width() - 1 - cue - start;
-        int at = line.xToCursor(limit, QTextLine::CursorOnCharacter);
-        qreal x = line.cursorToX(&at);
-        while (at > 0 && x > limit) {
+        auto fits = [&](int at) {
+            return qRound(start + xAt(at) + cue - room.left()) + 1 <= room.width();
+        };
+        int at =
+            line.xToCursor(room.left() + room.width() - cue - start, QTextLine::CursorOnCharacter);
+        while (at > 0 && !fits(at))
             --at;
-            x = line.cursorToX(&at);
-        }
-        to = start + x;
+        while (at < size && fits(at + 1))
+            ++at;
+        to = start + xAt(at);
     }
     if (startCut) {
-        const qreal limit = room.left() + cue - start;
-        int at = line.xToCursor(limit, QTextLine::CursorOnCharacter);
-        qreal x = line.cursorToX(&at);
-        while (at < displayText().size() && x < limit) {
+        auto fits = [&](int at) { return start + xAt(at) - cue >= room.left(); };
+        int at = line.xToCursor(room.left() + cue - start, QTextLine::CursorOnCharacter);
+        while (at < size && !fits(at))
             ++at;
-            x = line.cursorToX(&at);
-        }
-        from = start + x;
+        while (at > 0 && fits(at - 1))
+            --at;
+        from = start + xAt(at);
     }
     // Too narrow for both: the end's cue is the one a reader of a number needs.
     const bool drawStart = startCut && (!endCut || from + cue <= to);
