@@ -160,7 +160,8 @@ bool Field::event(QEvent* e) {
 void Field::paintEvent(QPaintEvent* e) {
     QLineEdit::paintEvent(e);
     // While the user edits, the field is QLineEdit's: its view follows the cursor.
-    if (hasFocus() || displayText().isEmpty())
+    // Right-to-left texts (none of ours) are left to it too.
+    if (hasFocus() || displayText().isEmpty() || isRightToLeft() || displayText().isRightToLeft())
         return;
     QStyleOptionFrame option;
     initStyleOption(&option);
@@ -171,7 +172,8 @@ void Field::paintEvent(QPaintEvent* e) {
     const QRect room = clip.adjusted(kFieldMargin, 0, -kFieldMargin, 0);
     const QFontMetricsF metrics(font());
     const qreal cue = metrics.horizontalAdvance(kEllipsis);
-    if (room.width() < cue + 1)
+    // A text that fits is drawn whole (the layout below decides near the edge).
+    if (room.width() < cue + 1 || metrics.horizontalAdvance(displayText()) + 2 < room.width())
         return;
 
     // The text laid out as QLineEdit lays it out, placed where it drew it: its cursor
