@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolTip>
 
 namespace kit {
@@ -16,6 +17,13 @@ namespace {
 
 // A hover shows at most this much of a text (a field may hold thousands of digits).
 constexpr int kLongestTip = 1000;
+
+// QLineEdit keeps this much free at each side of its text room, and its cursor
+// rectangle begins this far before the cursor.
+constexpr int kFieldMargin = 2;
+constexpr int kCursorLead = 5;
+
+const QChar kEllipsis(0x2026);
 
 // Events by which the user moves a field's cursor or edits it.
 bool byUser(QEvent::Type t) {
@@ -147,6 +155,107 @@ bool Field::event(QEvent* e) {
         return QLineEdit::event(e);
     }
     return QLineEdit::event(e);
+}
+
+void Field::paintEvent(QPaintEvent* e) {
+    QLineEdit::paintEvent(e);
+    // While the user edits, the field is QLineEdit's: its view follows the cursor.
+    // Right-to-left texts (none of ours) are left to it too.
+    if (hasFocus() || displayText().isEmpty() || isRightToLeft() || displayText().isRightToLeft())
+        return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // QLineEdit clips its text at its contents and lays it out a margin inside.
+    const QRect clip = style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                           .marginsRemoved(textMargins());
+    const QRect room = clip.adjusted(kFieldMargin, 0, -kFieldMargin, 0);
+    const QFontMetricsF metrics(font());
+    const qreal cue = metrics.horizontalAdvance(kEllipsis);
+    // A text that fits is drawn whole (the layout below decides near the edge).
+    if (room.width() < cue + 1 || metrics.horizontalAdvance(displayText()) + 2 < room.width())
+        return;
+
+    // The text laid out as QLineEdit lays it out, placed where it drew it: its cursor
+    // rectangle tells how far the view is scrolled.
+    QTextLayout layout(displayText(), font());
+    QTextOption textOption;
+    textOption.setFlags(QTextOption::IncludeTrailingSpaces);
+    textOption.setTextDirection(layoutDirection());
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return;
+    int cursor = cursorPosition();
+    const qreal start = cursorRect().x() + kCursorLead - qRound(line.cursorToX(&cursor));
+    const bool startCut = start < clip.left();
+    const bool endCut = start + line.naturalTextWidth() > clip.left() + clip.width();
+    if (!startCut && !endCut)
+        return;
+
+    // Each cut side ends at a whole character, then "…": at the end, as many
+    // characters as QLineEdit would find room for with "…" after them; at the start,
+    // the first character with room for "…" before it.
+    const int size = displayText().size();
+    auto xAt = [&line](int at) { return line.cursorToX(&at); };
+    qreal from = start;
+    qreal to = start + line.naturalTextWidth();
+    if (endCut) {
+        auto fits = [&](int at) {
+            return qRound(start + xAt(at) + cue - room.left()) + 1 <= room.width();
+        };
+        int at =
+            line.xToCursor(room.left() + room.width() - cue - start, QTextLine::CursorOnCharacter);
+        while (at > 0 && !fits(at))
+            --at;
+        while (at < size && fits(at + 1))
+            ++at;
+        to = start + xAt(at);
+    }
+    if (startCut) {
+        auto fits = [&](int at) { return start + xAt(at) - cue >= room.left(); };
+        int at = line.xToCursor(room.left() + cue - start, QTextLine::CursorOnCharacter);
+        while (at < size && !fits(at))
+            ++at;
+        while (at > 0 && fits(at - 1))
+            --at;
+        from = start + xAt(at);
+    }
+    // Too narrow for both: the end's cue is the one a reader of a number needs.
+    const bool drawStart = startCut && (!endCut || from + cue <= to);
+
+    const QFontMetrics fm = fontMetrics();
+    int top = clip.top() + (clip.height() - fm.height() + 1) / 2;
+    switch (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignVertical_Mask) {
+        case Qt::AlignTop:
+            top = clip.top() + 1;
+            break;
+        case Qt::AlignBottom:
+            top = clip.top() + clip.height() - fm.height() - 1;
+            break;
+        default:
+            break;
+    }
+    const qreal baseline = top + fm.ascent();
+    // The cue covers the cut text's line only, not the shading the style draws at the
+    // edges of the contents.
+    const QRect band = QRect(clip.left(), top, clip.width(), fm.height()) & clip;
+    QPainter p(this);
+    p.setClipRect(clip);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::Text));
+    const QBrush& background = option.palette.brush(QPalette::Base);
+    if (endCut) {
+        p.fillRect(QRectF(to, band.top(), band.left() + band.width() - to, band.height()),
+                   background);
+        p.drawText(QPointF(to, baseline), QString(kEllipsis));
+    }
+    if (drawStart) {
+        p.fillRect(QRectF(band.left(), band.top(), from - band.left(), band.height()), background);
+        p.drawText(QPointF(from - cue, baseline), QString(kEllipsis));
+    }
 }
 
 void writeField(QLineEdit* field, const QString& text) {

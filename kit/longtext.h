@@ -14,7 +14,10 @@ namespace kit {
 // The text field every form builds. A write from code (setText, also of the text it
 // already holds) leaves the cursor at 0, so the field scrolls to its start; what
 // the user types, clicks or selects keeps the cursor where the user put it. When
-// the text is wider than the field, its tool tip is the whole text.
+// the text is wider than the field, its tool tip is the whole text, and while the
+// field has no focus each side where the text is cut ends at a whole character
+// with "…" over the field's background, so no part of a digit shows and no digit
+// past the cut can be taken for the last one. Its text stays whole.
 class Field : public QLineEdit {
     Q_OBJECT
   public:
@@ -28,6 +31,7 @@ class Field : public QLineEdit {
 
   protected:
     bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
   private:
     bool userActing_ = false;

@@ -1,12 +1,16 @@
 // Long texts written while the program runs: a field written from code shows its
 // start, whatever was in it and wherever its cursor was; the user's own cursor is
-// kept; a one-line label draws a too long text from its start; both show the whole
-// text on hover.
+// kept; a field without focus ends each side where its text is cut with "…"; a
+// one-line label draws a too long text from its start; both show the whole text on
+// hover.
 
+#include <QClipboard>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QToolTip>
 
@@ -17,6 +21,88 @@
 namespace {
 
 const QString kLong = QStringLiteral("-1.25830573921179");
+// The kinetic energy of the Earth in its orbit, in joules.
+const QString kEarth = QStringLiteral("2655239600000000000000000000000000.0");
+const QChar kEllipsis(0x2026);
+
+// The looks the forms give fields.
+enum Look { Editable, ReadOnly, Disabled, RightAligned, Frameless, OwnColours, Bold };
+
+void giveLook(QLineEdit* f, int look) {
+    f->setReadOnly(look == ReadOnly);
+    f->setEnabled(look != Disabled);
+    f->setAlignment(look == RightAligned ? Qt::AlignRight | Qt::AlignVCenter
+                                         : Qt::AlignLeft | Qt::AlignVCenter);
+    f->setFrame(look != Frameless);
+    if (look == OwnColours) {
+        QPalette pal = f->palette();
+        pal.setColor(QPalette::Base, QColor(255, 255, 160));
+        pal.setColor(QPalette::Text, QColor(160, 0, 0));
+        f->setPalette(pal);
+    }
+    if (look == Bold) {
+        QFont font = f->font();
+        font.setBold(true);
+        f->setFont(font);
+    }
+}
+
+void addLooks() {
+    QTest::addColumn<int>("look");
+    QTest::newRow("editable") << int(Editable);
+    QTest::newRow("read-only") << int(ReadOnly);
+    QTest::newRow("disabled") << int(Disabled);
+    QTest::newRow("right-aligned") << int(RightAligned);
+    QTest::newRow("frameless") << int(Frameless);
+    QTest::newRow("own colours") << int(OwnColours);
+    QTest::newRow("bold") << int(Bold);
+}
+
+// A plain QLineEdit beside `like`, of its size and look, holding `text` from its
+// first character.
+QLineEdit* plainTwin(QWidget* like, int look, const QString& text) {
+    auto* twin = new QLineEdit(like->parentWidget());
+    twin->setGeometry(like->geometry().translated(0, 40));
+    giveLook(twin, look);
+    twin->setText(text);
+    twin->setCursorPosition(0);
+    twin->show();
+    return twin;
+}
+
+// The whole characters of `text` that fit before "…" in the field's text room, and
+// "…": what a field showing the start of `text` draws.
+QString cutWithCue(const QLineEdit* f, const QString& text) {
+    QStyleOptionFrame option;
+    option.initFrom(f);
+    option.lineWidth = f->hasFrame() ? f->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const int room =
+        f->style()->subElementRect(QStyle::SE_LineEditContents, &option, f).width() - 4;
+    const QFontMetricsF m(f->font());
+    QString shown;
+    for (int n = text.size(); n >= 0; --n) {
+        shown = text.left(n) + kEllipsis;
+        if (qRound(m.horizontalAdvance(shown)) + 1 <= room)
+            break;
+    }
+    return shown;
+}
+
+QImage picture(QWidget* w) {
+    return w->grab().toImage();
+}
+
+// Which pixel columns of two pictures of one size differ.
+QList<int> differingColumns(const QImage& a, const QImage& b) {
+    QList<int> columns;
+    for (int x = 0; x < a.width(); ++x)
+        for (int y = 0; y < a.height(); ++y)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                columns << x;
+                break;
+            }
+    return columns;
+}
 
 // The tool tip a hover over the middle of the control shows now.
 QString hover(QWidget* w) {
@@ -171,6 +257,127 @@ class TestLongText : public QObject {
         kit::setText(root, "caption", kLong);
         plain.setText(kLong);
         QCOMPARE(l->grab().toImage(), plain.grab().toImage());
+    }
+
+    // A field without focus whose text is cut at its end draws the whole characters
+    // that fit and "…" over its background, exactly as a plain field holding only
+    // those would, where a plain field shows part of the next digit; its text stays
+    // whole for handlers, copy and hover.
+    void aCutFieldEndsInACue_data() { addLooks(); }
+    void aCutFieldEndsInACue() {
+        QFETCH(int, look);
+        auto* f = new kit::Field(QString(), root);
+        f->setGeometry(200, 100, 80, 22);
+        giveLook(f, look);
+        f->show();
+        kit::writeField(f, kEarth);
+        QCOMPARE(f->text(), kEarth);
+        QCOMPARE(f->cursorPosition(), 0);
+
+        const QString shown = cutWithCue(f, kEarth);
+        QVERIFY2(shown.size() > 3 && shown.startsWith(QStringLiteral("265")), qPrintable(shown));
+        QVERIFY(picture(f) != picture(plainTwin(f, look, kEarth)));
+        // Left-aligned: the shown part is what fits, drawn from the field's start.
+        QCOMPARE(picture(f), picture(plainTwin(f, look == RightAligned ? Editable : look, shown)));
+
+        QCOMPARE(f->text(), kEarth);
+        QCOMPARE(f->displayText(), kEarth);
+        f->selectAll();
+        QCOMPARE(f->selectedText(), kEarth);
+        f->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), kEarth);
+        QCOMPARE(hover(f), kEarth);
+    }
+
+    // A text that fits, and an empty field, draw as a plain field does.
+    void aFittingTextIsDrawnAsBefore_data() { addLooks(); }
+    void aFittingTextIsDrawnAsBefore() {
+        QFETCH(int, look);
+        auto* f = new kit::Field(QString(), root);
+        f->setGeometry(200, 100, 80, 22);
+        giveLook(f, look);
+        f->show();
+        for (const QString& text : {QStringLiteral("9.8"), QString(), QStringLiteral("12345678")}) {
+            kit::writeField(f, text);
+            QVERIFY(f->textFits());
+            QCOMPARE(picture(f), picture(plainTwin(f, look, text)));
+        }
+    }
+
+    // While the user edits (the field has the focus), the field is drawn as a plain
+    // field; when the focus leaves, the cue is back.
+    void noCueWhileEditing_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("editable") << false;
+        QTest::newRow("read-only") << true;
+    }
+    void noCueWhileEditing() {
+        QFETCH(bool, readOnly);
+        const int how = readOnly ? ReadOnly : Editable;
+        root->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(root));
+        auto* f = new kit::Field(QString(), root);
+        f->setGeometry(200, 100, 80, 22);
+        giveLook(f, how);
+        f->show();
+        kit::writeField(f, kEarth);
+        const QImage cued = picture(f);
+        QLineEdit* twin = plainTwin(f, how, kEarth);
+
+        f->setFocus();
+        QVERIFY(f->hasFocus());
+        const QImage editing = picture(f);
+        twin->setFocus();
+        QVERIFY(twin->hasFocus());
+        QCOMPARE(editing, picture(twin));
+        QVERIFY(editing != cued);
+
+        QCOMPARE(f->cursorPosition(), 0);
+        QCOMPARE(picture(f), cued);
+    }
+
+    // The user moved through the text, then left the field: each side where the text
+    // is cut shows the cue, and only those.
+    void theCutSidesShowTheCue_data() {
+        QTest::addColumn<int>("rights");
+        QTest::addColumn<bool>("startCut");
+        QTest::addColumn<bool>("endCut");
+        QTest::newRow("at the start") << 0 << false << true;
+        QTest::newRow("in the middle") << 18 << true << true;
+        QTest::newRow("at the end") << int(kEarth.size()) << true << false;
+    }
+    void theCutSidesShowTheCue() {
+        QFETCH(int, rights);
+        QFETCH(bool, startCut);
+        QFETCH(bool, endCut);
+        auto* f = new kit::Field(QString(), root);
+        f->setGeometry(200, 100, 80, 22);
+        f->show();
+        kit::writeField(f, kEarth);
+        QLineEdit* twin = plainTwin(f, Editable, kEarth);
+        for (QLineEdit* e : {static_cast<QLineEdit*>(f), twin}) {
+            QTest::keyClick(e, Qt::Key_Home);
+            for (int i = 0; i < rights; ++i)
+                QTest::keyClick(e, Qt::Key_Right);
+        }
+        QCOMPARE(f->cursorPosition(), rights);
+        QCOMPARE(twin->cursorPosition(), rights);
+        const QList<int> columns = differingColumns(picture(f), picture(twin));
+        const int third = f->width() / 3;
+        QCOMPARE(!columns.isEmpty() && columns.first() < third, startCut);
+        QCOMPARE(!columns.isEmpty() && columns.last() >= f->width() - third, endCut);
+        QCOMPARE(f->text(), kEarth);
+    }
+
+    // A field too narrow to hold "…" is drawn as a plain one.
+    void aFieldTooNarrowForTheCueIsAsBefore() {
+        for (int width : {1, 6, 12}) {
+            auto* f = new kit::Field(QString(), root);
+            f->setGeometry(200, 100, width, 22);
+            f->show();
+            kit::writeField(f, kEarth);
+            QCOMPARE(picture(f), picture(plainTwin(f, Editable, kEarth)));
+        }
     }
 
     void hoverTextIsPlainAndBounded() {
