@@ -16,6 +16,7 @@
 #include "kit/longtext.h"
 #include "kit/window.h"
 #include "support/appfixture.h"
+#include "support/panels.h"
 #include "support/testmain.h"
 
 namespace {
@@ -113,12 +114,7 @@ class TestFieldCue : public QObject {
         kit::Window* w = kit::window(window);
         QVERIFY(w);
         w->show();
-        for (const QString& step : steps)
-            if (step.contains(QLatin1Char('=')))
-                kit::setText(w, step.section(QLatin1Char('='), 0, 0),
-                             step.section(QLatin1Char('='), 1));
-            else
-                kit::press(w, step);
+        kelvaratest::runSteps(w, steps);
         for (int i = 0; i < fields.size(); ++i) {
             auto* f = kit::find<QLineEdit>(w, fields[i]);
             QVERIFY(f);

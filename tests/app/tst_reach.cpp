@@ -21,6 +21,7 @@
 #include <QTemporaryFile>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 
 #include "kit/forms.h"
@@ -188,16 +189,9 @@ Reach reachOf(kit::Window* w) {
 
 class TestReach : public QObject {
     Q_OBJECT
-  private slots:
-    void initTestCase() {
-        kelvaratest::startApp();
-        const QScreen* s = QGuiApplication::primaryScreen();
-        qInfo("screen %dx%d, available %dx%d", s->geometry().width(), s->geometry().height(),
-              s->availableGeometry().width(), s->availableGeometry().height());
-    }
-    void cleanupTestCase() { kelvaratest::stopApp(); }
-
-    void everyControlCanBeReached() {
+    // Every registered window shown, then given `made` (a size, say): each of its
+    // controls is in view or within reach of its scroll bars.
+    void checkEveryWindow(const std::function<void(kit::Window*)>& made) {
         QStringList lost;
         int checked = 0;
         for (const QString& name : kit::registeredWindows()) {
@@ -205,6 +199,8 @@ class TestReach : public QObject {
             if (!w)
                 continue;
             showSettled(w);
+            if (made)
+                made(w);
             const Reach reach = reachOf(w);
             checked += reach.checked;
             if (!reach.lost.isEmpty())
@@ -221,6 +217,17 @@ class TestReach : public QObject {
                                                 .arg(lost.size())
                                                 .arg(checked)));
     }
+
+  private slots:
+    void initTestCase() {
+        kelvaratest::startApp();
+        const QScreen* s = QGuiApplication::primaryScreen();
+        qInfo("screen %dx%d, available %dx%d", s->geometry().width(), s->geometry().height(),
+              s->availableGeometry().width(), s->availableGeometry().height());
+    }
+    void cleanupTestCase() { kelvaratest::stopApp(); }
+
+    void everyControlCanBeReached() { checkEveryWindow({}); }
 
     // "?" shows its formula in the formula panel at the foot of the set window: on a
     // screen too small for the window, the formula (its form, the button that
@@ -291,32 +298,12 @@ class TestReach : public QObject {
     }
     void everyControlCanBeReachedInASmallerWindow() {
         QFETCH(QSize, size);
-        QStringList lost;
-        int checked = 0;
-        for (const QString& name : kit::registeredWindows()) {
-            kit::Window* w = kit::window(name);
-            if (!w)
-                continue;
-            showSettled(w);
+        checkEveryWindow([size](kit::Window* w) {
             w->resize(size);  // as far as the window accepts it
             QCoreApplication::processEvents();
             if (realDisplay())
                 QTest::qWait(300);
-            const Reach reach = reachOf(w);
-            checked += reach.checked;
-            if (!reach.lost.isEmpty())
-                qInfo("%s (%s, form %dx%d, made %dx%d%s): %d out of reach, %d of them unseen",
-                      qPrintable(name), qPrintable(w->windowTitle()), w->formSize().width(),
-                      w->formSize().height(), w->width(), w->height(),
-                      w->scroller() ? ", scrolled" : "", int(reach.lost.size()), reach.unseen);
-            lost += reach.lost;
-        }
-        for (const QString& l : lost)
-            qWarning("out of reach: %s", qPrintable(l));
-        qInfo("%d controls checked", checked);
-        QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("%1 of %2 controls cannot be reached")
-                                                .arg(lost.size())
-                                                .arg(checked)));
+        });
     }
 
     // A resizable window shown through its scroll area still grows: made larger

@@ -537,12 +537,7 @@ class TestTextFit : public QObject {
         kit::Window* w = kit::window(window);
         QVERIFY(w);
         w->show();
-        for (const QString& step : steps)
-            if (step.contains(QLatin1Char('=')))
-                kit::setText(w, step.section(QLatin1Char('='), 0, 0),
-                             step.section(QLatin1Char('='), 1));
-            else
-                kit::press(w, step);
+        kelvaratest::runSteps(w, steps);
         if (!timer.isEmpty()) {
             auto* t = w->findChild<kit::Timer*>(timer);
             QVERIFY(t);

@@ -218,6 +218,18 @@ class HttpsServer : public QTcpServer {
     QSslCertificate certificate_;
 };
 
+// Quits the event loop as the program does and returns how long the quit took, up
+// to the end of what aboutToQuit set off (the network thread's end among it).
+qint64 msToQuit() {
+    QElapsedTimer clock;
+    QTimer::singleShot(0, qApp, [&clock] {
+        clock.start();
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();  // returns once aboutToQuit has been handled
+    return clock.elapsed();
+}
+
 // The longest time the event loop went without turning, measured by a timer of 1 ms.
 class StallMeter {
   public:
@@ -521,13 +533,7 @@ class TestHttp : public QObject {
         Calls calls;
         kit::httpGet(server.url("/v.text"), 20000, 100, &context, into(calls));
         QTRY_VERIFY_WITH_TIMEOUT(script.connections > 0, 10000);
-        QElapsedTimer clock;
-        QTimer::singleShot(0, qApp, [&clock] {
-            clock.start();
-            QCoreApplication::quit();
-        });
-        QCoreApplication::exec();  // returns once aboutToQuit has been handled
-        const qint64 took = clock.elapsed();
+        const qint64 took = msToQuit();
         // At once, not at the 20-s deadline nor when the script comes.
         QVERIFY2(took < 3000, qPrintable(QString::number(took)));
         QTRY_COMPARE_WITH_TIMEOUT(calls, (Calls{{QByteArray(), false}}), 5000);
@@ -758,13 +764,7 @@ class TestHttp : public QObject {
         Calls calls;
         kit::httpGet(server.url("/v.text"), 20000, 4096, &context, into(calls));
         QTRY_VERIFY_WITH_TIMEOUT(server.streamed() > 0, 10000);
-        QElapsedTimer clock;
-        QTimer::singleShot(0, qApp, [&clock] {
-            clock.start();
-            QCoreApplication::quit();
-        });
-        QCoreApplication::exec();  // returns once aboutToQuit has been handled
-        const qint64 took = clock.elapsed();
+        const qint64 took = msToQuit();
         // At once, not at the 20-s deadline (with room for a loaded machine).
         QVERIFY2(took < 3000, qPrintable(QString::number(took)));
         QTRY_VERIFY_WITH_TIMEOUT(server.streamsEnded(), 10000);

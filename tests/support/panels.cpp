@@ -59,4 +59,13 @@ void forEachPage(kit::Window* window, const std::function<void(QWidget* page)>& 
     QCoreApplication::processEvents();
 }
 
+void runSteps(kit::Window* window, const QStringList& steps) {
+    for (const QString& step : steps)
+        if (step.contains(QLatin1Char('=')))
+            kit::setText(window, step.section(QLatin1Char('='), 0, 0),
+                         step.section(QLatin1Char('='), 1));
+        else
+            kit::press(window, step);
+}
+
 }  // namespace kelvaratest

@@ -3,6 +3,7 @@
 // for the registry-wide checks that look at each page as it is shown.
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -25,5 +26,9 @@ QWidget* pageWidget(QWidget* panel, int index);
 // turn (events processed, so it is laid out as shown) and calls `visit` with it;
 // each panel is turned back to the page it showed.
 void forEachPage(kit::Window* window, const std::function<void(QWidget* page)>& visit);
+
+// Acts on the window as a user would, step by step: "name=text" writes a field,
+// "name" presses a control.
+void runSteps(kit::Window* window, const QStringList& steps);
 
 }  // namespace kelvaratest
