@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "kit/filekind.h"
 
@@ -63,6 +63,30 @@ std::function<void()>& judgedHook() {
     return hook;
 }
 
+// The settings' own keys in INI text, read by QSettings as it reads any INI file:
+// from a copy in a private temporary folder (only this user can reach it, and it is
+// made afresh), named anew each time, so that QSettings, which keeps what it read of
+// a file by its name, never takes one Kelvara.conf for another. False when no copy
+// can be made there.
+bool parseConf(const QByteArray& bytes, QHash<QString, QVariant>& values) {
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        return false;
+    const QString name = folder.filePath(QStringLiteral("Kelvara.conf"));
+    {
+        QFile copy(name);
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                       QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+            copy.write(bytes) != bytes.size() || !copy.flush())
+            return false;
+    }
+    const QSettings conf(name, QSettings::IniFormat);
+    for (auto it = defaults().begin(); it != defaults().end(); ++it)
+        if (conf.contains(it.key()))
+            values.insert(it.key(), conf.value(it.key()));
+    return true;
+}
+
 // Every value of the settings file at `path`; none when it is missing, unreadable,
 // no file or far too large (which is said on stderr).
 QHash<QString, QVariant> readConf(const QString& path) {
@@ -70,20 +94,24 @@ QHash<QString, QVariant> readConf(const QString& path) {
     QFile judged;
     if (!openSettingsFile(judged, path))
         return values;
+    const QString tooLarge = QStringLiteral("it is larger than 1 MB");
     if (judged.size() > kMaxConfBytes) {
-        warnNotRead(path, QStringLiteral("it is larger than 1 MB"));
+        warnNotRead(path, tooLarge);
         return values;
     }
     if (judgedHook())
         judgedHook()();
-    // QSettings reads a file by its name: it is given the name of the very file that
-    // was judged and is held open, so that nothing put at the path since (a FIFO that
-    // would block the read for good) is read. Only the settings' own keys are taken.
-    const QString held = QStringLiteral("/proc/self/fd/%1").arg(judged.handle());
-    const QSettings conf(QFileInfo::exists(held) ? held : fileAt(path).path, QSettings::IniFormat);
-    for (auto it = defaults().begin(); it != defaults().end(); ++it)
-        if (conf.contains(it.key()))
-            values.insert(it.key(), conf.value(it.key()));
+    // Read from the descriptor that was judged, never opened again by name (a FIFO
+    // put at the path since would block the read for good), and no more than the
+    // bound, however the file has grown since its size was checked.
+    const QByteArray bytes = judged.read(kMaxConfBytes + 1);
+    if (bytes.size() > kMaxConfBytes) {
+        warnNotRead(path, tooLarge);
+        return values;
+    }
+    if (!parseConf(bytes, values))
+        warnNotRead(path, QStringLiteral("no private copy of it could be made in the "
+                                         "temporary folder, where it is read"));
     return values;
 }
 

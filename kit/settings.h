@@ -14,18 +14,20 @@ namespace kit {
 // Keys: "address/website", "address/product", "address/download", "address/support"
 // (a mail address), "address/cramer", "address/versionserver",
 // "network/timeoutSeconds"; Kelvara.conf sets any of them. It is judged and read at
-// the first lookup of a run, from the file that was judged: what it held serves every
-// lookup after it, and a Kelvara.conf that is no file, or is larger than 1 MB, is
-// named once and left unread.
+// the first lookup of a run, and what it held serves every lookup after it. Its bytes
+// come from the descriptor that was judged (the file is never opened again by name,
+// so nothing put at its path since is read), no more than 1 MB of them, and QSettings
+// reads them as the INI file they are, from a private copy in the temporary folder
+// that is removed at once. A Kelvara.conf that is no file, or is larger than 1 MB when
+// judged or grows past it before it is read, or that no copy can be made of, is named
+// once and left unread.
 QVariant setting(const QString& key);
 QString address(const QString& key);
 // Overrides a setting for this run (tests point the version server at loopback).
 void overrideSetting(const QString& key, const QVariant& value);
 void clearSettingOverrides();
-// Forgets what Kelvara.conf held: the next lookup reads it again (for tests that
-// change it within one run). QSettings keeps what it read of a file for as long as
-// the file's size and modification time stay the same: a file written again within
-// the same moment, at the same size, may read as it was.
+// Forgets what Kelvara.conf held: the next lookup reads it again, whatever its size
+// and time (for tests that change it within one run).
 void rereadSettingsFile();
 
 // Opens a settings file for reading (kit::openRegularFile): a regular file, or a

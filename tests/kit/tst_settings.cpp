@@ -2,14 +2,18 @@
 // lookup after the first), a Kelvara.conf that is no file named once, and the run's
 // overrides above both.
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "kit/settings.h"
 #include "support/notafile.h"
@@ -50,6 +54,7 @@ class TestSettings : public QObject {
     }
     void init() {
         kit::clearSettingOverrides();
+        kit::setSettingsFileJudgedHook({});
         removeAnything(confFile());
         kit::rereadSettingsFile();
     }
@@ -72,8 +77,7 @@ class TestSettings : public QObject {
         QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:9"));
         kit::rereadSettingsFile();
         QCOMPARE(kit::address("address/versionserver"), QString("http://www.kelvara.example"));
-        // Read again when asked. (Each file of a size of its own: QSettings takes a
-        // file of the same size and time for the one it has read.)
+        // Read again when asked.
         for (const char* server : {"http://127.0.0.1:14", "http://127.0.0.1:150"}) {
             writeConf(confFile(), server);
             kit::rereadSettingsFile();
@@ -130,30 +134,88 @@ class TestSettings : public QObject {
         removeAnything(path);
     }
 
+    // The file that was judged is read from the descriptor held: nothing opens it
+    // again by name (that open could meet a FIFO put there, and without /proc it
+    // would be the path itself).
+    void theReadOpensNothingByName() {
+        const QString path = confFile();
+        writeConf(path, "http://127.0.0.1:23");
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        kit::setSettingsFileJudgedHook([path, watch] {
+            QVERIFY(::inotify_add_watch(watch, QFile::encodeName(path).constData(), IN_OPEN) >= 0);
+        });
+        QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:23"));
+        kit::setSettingsFileJudgedHook({});
+        int opens = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                opens += (event->mask & IN_OPEN) != 0;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        ::close(watch);
+        QCOMPARE(opens, 0);
+        removeAnything(path);
+    }
+
+    // A second Kelvara.conf of the same size and modification time as the first is
+    // read for what it holds, not taken for the first.
+    void aSecondFileOfTheSameSizeAndTimeReadsAsItself() {
+        const QString path = confFile();
+        const QDateTime when = QDateTime::currentDateTime().addSecs(-3600);
+        for (const char* server : {"http://127.0.0.1:31", "http://127.0.0.1:32"}) {
+            QFile::remove(path);
+            writeConf(path, server);
+            {
+                QFile conf(path);
+                QVERIFY(conf.open(QIODevice::ReadWrite));
+                QVERIFY(conf.setFileTime(when, QFileDevice::FileModificationTime));
+            }
+            kit::rereadSettingsFile();
+            QCOMPARE(kit::address("address/versionserver"), QString(server));
+        }
+        removeAnything(path);
+    }
+
     // A Kelvara.conf far larger than any real one is named once and left unread, its
-    // settings at their defaults; one just under the bound is read.
+    // settings at their defaults; one of just the bound is read. So is one that grows
+    // past the bound after its size was checked: no more than the bound is read.
     void aHugeFileIsNamedAndLeftUnread_data() {
         QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("grows");
         QTest::addColumn<bool>("read");
-        QTest::newRow("1 MB") << qint64(1 << 20) << true;
-        QTest::newRow("1 MB and a byte") << qint64((1 << 20) + 1) << false;
+        QTest::newRow("1 MB") << qint64(1 << 20) << false << true;
+        QTest::newRow("1 MB and a byte") << qint64((1 << 20) + 1) << false << false;
+        QTest::newRow("grown to 1 MB") << qint64(1 << 20) << true << true;
+        QTest::newRow("grown to 1 MB and a byte") << qint64((1 << 20) + 1) << true << false;
+        QTest::newRow("grown to 64 MB") << qint64(64 << 20) << true << false;
     }
     void aHugeFileIsNamedAndLeftUnread() {
         QFETCH(qint64, size);
+        QFETCH(bool, grows);
         QFETCH(bool, read);
         const QString path = confFile();
-        {
+        const QByteArray head = "[address]\nversionserver=http://127.0.0.1:22\n";
+        // Comments make up the rest.
+        const auto fill = [path, size] {
             QFile conf(path);
-            QVERIFY(conf.open(QIODevice::WriteOnly));
-            const QByteArray head = "[address]\nversionserver=http://127.0.0.1:22\n";
-            conf.write(head);
-            // Comments make up the rest.
+            QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Append));
             const QByteArray line = "; " + QByteArray(1021, 'c') + "\n";
             while (conf.size() < size)
                 QCOMPARE(conf.write(line), line.size());
             QVERIFY(conf.resize(size));
+        };
+        {
+            QFile conf(path);
+            QVERIFY(conf.open(QIODevice::WriteOnly));
+            QCOMPARE(conf.write(head), head.size());
         }
-        QCOMPARE(QFileInfo(path).size(), size);
+        if (grows)
+            kit::setSettingsFileJudgedHook(fill);
+        else
+            fill();
         if (!read)
             QTest::ignoreMessage(
                 QtWarningMsg,
@@ -163,6 +225,8 @@ class TestSettings : public QObject {
         for (int round = 0; round < 3; ++round)
             QCOMPARE(kit::address("address/versionserver"),
                      QString(read ? "http://127.0.0.1:22" : "http://www.kelvara.example"));
+        kit::setSettingsFileJudgedHook({});
+        QCOMPARE(QFileInfo(path).size(), size);
         removeAnything(path);
     }
 
