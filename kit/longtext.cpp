@@ -269,7 +269,8 @@ bool Field::event(QEvent* e) {
         showTip(e, this, text(), toolTip());
         return true;
     }
-    // A click places the cursor, even where it already was; so does a focus it gives.
+    // A click places the cursor, even where it already was (and so does the focus it
+    // gives); an input method types.
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick ||
         e->type() == QEvent::InputMethod)
         written_ = false;
