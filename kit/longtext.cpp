@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolTip>
+#include <QtMath>
 
 namespace kit {
 
@@ -117,13 +118,130 @@ class LabelStart : public QObject {
 
 const char* const kFitsItsOwnText = "kitFitsItsOwnText";
 
+// What the cue needs of the field's text, measured once per text and font (a paint
+// of a cut field then costs little more than a plain one's, however long its text).
+struct Field::Shape {
+    // Where the cut text stops and its cue goes, for one place of the text in the field.
+    struct Cut {
+        QRect clip;
+        int cursor = -1;
+        int cursorX = 0;
+        bool startCut = false;
+        bool endCut = false;
+        bool drawStart = false;
+        qreal from = 0;
+        qreal to = 0;
+    };
+
+    QString text;
+    QFont font;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    bool rightToLeft = false;
+    qreal width = 0;
+    qreal cue = 0;
+    // Laid out only for a text that may not fit.
+    std::unique_ptr<QTextLayout> layout;
+    Cut cut;
+
+    bool holds(const QString& t, const QFont& f, Qt::LayoutDirection d) const {
+        // A shared copy of the same text is the common case: no characters compared.
+        const bool sameText =
+            (t.constData() == text.constData() && t.size() == text.size()) || t == text;
+        return sameText && d == direction && f == font;
+    }
+
+    // The cut of the text clipped at `clip`, with the cursor at `cursor` drawn at
+    // `cursorX`; null where the text is not cut.
+    const Cut* cutAt(const QRect& clip, int cursor, int cursorX);
+    Cut cutOf(const QRect& clip, int cursor, int cursorX);
+};
+
+const Field::Shape::Cut* Field::Shape::cutAt(const QRect& clip, int cursor, int cursorX) {
+    if (cut.clip != clip || cut.cursor != cursor || cut.cursorX != cursorX)
+        cut = cutOf(clip, cursor, cursorX);
+    return cut.startCut || cut.endCut ? &cut : nullptr;
+}
+
+Field::Shape::Cut Field::Shape::cutOf(const QRect& clip, int cursor, int cursorX) {
+    Cut c;
+    c.clip = clip;
+    c.cursor = cursor;
+    c.cursorX = cursorX;
+    // The text laid out as QLineEdit lays it out, placed where it drew it: its cursor
+    // rectangle tells how far the view is scrolled.
+    if (!layout) {
+        layout = std::make_unique<QTextLayout>(text, font);
+        QTextOption textOption;
+        textOption.setFlags(QTextOption::IncludeTrailingSpaces);
+        textOption.setTextDirection(direction);
+        layout->setTextOption(textOption);
+        layout->beginLayout();
+        layout->createLine();
+        layout->endLayout();
+    }
+    const QTextLine line = layout->lineAt(0);
+    if (!line.isValid())
+        return c;
+    const qreal start = cursorX + kCursorLead - qRound(line.cursorToX(&cursor));
+    c.startCut = start < clip.left();
+    c.endCut = start + line.naturalTextWidth() > clip.left() + clip.width();
+    if (!c.startCut && !c.endCut)
+        return c;
+
+    // Each cut side ends at a whole character, then "…": at the end, as many
+    // characters as QLineEdit would find room for with "…" after them; at the start,
+    // the first character with room for "…" before it.
+    const QRect room = clip.adjusted(kFieldMargin, 0, -kFieldMargin, 0);
+    const int size = text.size();
+    auto xAt = [&line](int at) { return line.cursorToX(&at); };
+    c.from = start;
+    c.to = start + line.naturalTextWidth();
+    if (c.endCut) {
+        auto fits = [&](int at) {
+            return qRound(start + xAt(at) + cue - room.left()) + 1 <= room.width();
+        };
+        int at =
+            line.xToCursor(room.left() + room.width() - cue - start, QTextLine::CursorOnCharacter);
+        while (at > 0 && !fits(at))
+            --at;
+        while (at < size && fits(at + 1))
+            ++at;
+        c.to = start + xAt(at);
+    }
+    if (c.startCut) {
+        auto fits = [&](int at) { return start + xAt(at) - cue >= room.left(); };
+        int at = line.xToCursor(room.left() + cue - start, QTextLine::CursorOnCharacter);
+        while (at < size && !fits(at))
+            ++at;
+        while (at > 0 && fits(at - 1))
+            --at;
+        c.from = start + xAt(at);
+    }
+    // Too narrow for both: the end's cue is the one a reader of a number needs.
+    c.drawStart = c.startCut && (!c.endCut || c.from + cue <= c.to);
+    return c;
+}
+
 Field::Field(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
     setCursorPosition(0);
     // setText moves the cursor to the end, also when the text stays the same (then
     // the text does not change); a new text of the old length moves no cursor.
-    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { showStart(); });
-    connect(this, &QLineEdit::textChanged, this, [this] { showStart(); });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        if (userActing_)
+            written_ = false;
+        showStart();
+    });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        written_ = !userActing_;
+        showStart();
+    });
+    connect(this, &QLineEdit::selectionChanged, this, [this] {
+        if (userActing_)
+            written_ = false;
+    });
 }
+
+Field::~Field() = default;
 
 void Field::showStart() {
     // setText leaves the cursor at the end and clears the modified flag; an edit by
@@ -132,6 +250,7 @@ void Field::showStart() {
     if (userActing_ || isModified() || hasSelectedText() || cursorPosition() == 0 ||
         cursorPosition() != text().size())
         return;
+    written_ = true;
     setCursorPosition(0);
 }
 
@@ -150,6 +269,11 @@ bool Field::event(QEvent* e) {
         showTip(e, this, text(), toolTip());
         return true;
     }
+    // A click places the cursor, even where it already was (and so does the focus it
+    // gives); an input method types.
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick ||
+        e->type() == QEvent::InputMethod)
+        written_ = false;
     if (byUser(e->type())) {
         const QScopedValueRollback<bool> acting(userActing_, true);
         return QLineEdit::event(e);
@@ -157,11 +281,31 @@ bool Field::event(QEvent* e) {
     return QLineEdit::event(e);
 }
 
+Field::Shape& Field::shape() {
+    const QString shown = displayText();
+    if (shape_ && shape_->holds(shown, font(), layoutDirection()))
+        return *shape_;
+    shape_ = std::make_unique<Shape>();
+    shape_->text = shown;
+    shape_->font = font();
+    shape_->direction = layoutDirection();
+    shape_->rightToLeft = shown.isRightToLeft();
+    const QFontMetricsF metrics(font());
+    shape_->width = metrics.horizontalAdvance(shown);
+    shape_->cue = metrics.horizontalAdvance(kEllipsis);
+    return *shape_;
+}
+
 void Field::paintEvent(QPaintEvent* e) {
     QLineEdit::paintEvent(e);
-    // While the user edits, the field is QLineEdit's: its view follows the cursor.
-    // Right-to-left texts (none of ours) are left to it too.
-    if (hasFocus() || displayText().isEmpty() || isRightToLeft() || displayText().isRightToLeft())
+    // While the user edits, the field is QLineEdit's: its view follows the cursor, and
+    // a selection is drawn as it draws it. Right-to-left texts (none of ours) are left
+    // to it too.
+    if ((hasFocus() && (!written_ || hasSelectedText())) || displayText().isEmpty() ||
+        isRightToLeft())
+        return;
+    Shape& shaped = shape();
+    if (shaped.rightToLeft)
         return;
     QStyleOptionFrame option;
     initStyleOption(&option);
@@ -169,62 +313,14 @@ void Field::paintEvent(QPaintEvent* e) {
     const QRect clip = style()
                            ->subElementRect(QStyle::SE_LineEditContents, &option, this)
                            .marginsRemoved(textMargins());
-    const QRect room = clip.adjusted(kFieldMargin, 0, -kFieldMargin, 0);
-    const QFontMetricsF metrics(font());
-    const qreal cue = metrics.horizontalAdvance(kEllipsis);
-    // A text that fits is drawn whole (the layout below decides near the edge).
-    if (room.width() < cue + 1 || metrics.horizontalAdvance(displayText()) + 2 < room.width())
+    const qreal cue = shaped.cue;
+    // A text that fits is drawn whole (the layout decides near the edge).
+    const int roomWidth = clip.width() - 2 * kFieldMargin;
+    if (roomWidth < cue + 1 || shaped.width + 2 < roomWidth)
         return;
-
-    // The text laid out as QLineEdit lays it out, placed where it drew it: its cursor
-    // rectangle tells how far the view is scrolled.
-    QTextLayout layout(displayText(), font());
-    QTextOption textOption;
-    textOption.setFlags(QTextOption::IncludeTrailingSpaces);
-    textOption.setTextDirection(layoutDirection());
-    layout.setTextOption(textOption);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (!line.isValid())
+    const Shape::Cut* cut = shaped.cutAt(clip, cursorPosition(), cursorRect().x());
+    if (!cut)
         return;
-    int cursor = cursorPosition();
-    const qreal start = cursorRect().x() + kCursorLead - qRound(line.cursorToX(&cursor));
-    const bool startCut = start < clip.left();
-    const bool endCut = start + line.naturalTextWidth() > clip.left() + clip.width();
-    if (!startCut && !endCut)
-        return;
-
-    // Each cut side ends at a whole character, then "…": at the end, as many
-    // characters as QLineEdit would find room for with "…" after them; at the start,
-    // the first character with room for "…" before it.
-    const int size = displayText().size();
-    auto xAt = [&line](int at) { return line.cursorToX(&at); };
-    qreal from = start;
-    qreal to = start + line.naturalTextWidth();
-    if (endCut) {
-        auto fits = [&](int at) {
-            return qRound(start + xAt(at) + cue - room.left()) + 1 <= room.width();
-        };
-        int at =
-            line.xToCursor(room.left() + room.width() - cue - start, QTextLine::CursorOnCharacter);
-        while (at > 0 && !fits(at))
-            --at;
-        while (at < size && fits(at + 1))
-            ++at;
-        to = start + xAt(at);
-    }
-    if (startCut) {
-        auto fits = [&](int at) { return start + xAt(at) - cue >= room.left(); };
-        int at = line.xToCursor(room.left() + cue - start, QTextLine::CursorOnCharacter);
-        while (at < size && !fits(at))
-            ++at;
-        while (at > 0 && fits(at - 1))
-            --at;
-        from = start + xAt(at);
-    }
-    // Too narrow for both: the end's cue is the one a reader of a number needs.
-    const bool drawStart = startCut && (!endCut || from + cue <= to);
 
     const QFontMetrics fm = fontMetrics();
     int top = clip.top() + (clip.height() - fm.height() + 1) / 2;
@@ -247,22 +343,38 @@ void Field::paintEvent(QPaintEvent* e) {
     p.setFont(font());
     p.setPen(palette().color(QPalette::Text));
     const QBrush& background = option.palette.brush(QPalette::Base);
-    if (endCut) {
-        p.fillRect(QRectF(to, band.top(), band.left() + band.width() - to, band.height()),
-                   background);
-        p.drawText(QPointF(to, baseline), QString(kEllipsis));
+    // A focused frame draws inside the contents (a glow at its edge): where the cue
+    // covers the text drawn over it, the frame is drawn again.
+    const bool frameInside = option.lineWidth > 0 && (option.state & QStyle::State_HasFocus);
+    auto clear = [&](const QRectF& area, const QRect& frameArea) {
+        p.fillRect(area, background);
+        if (!frameInside)
+            return;
+        p.save();
+        p.setClipRect(frameArea, Qt::IntersectClip);
+        style()->drawPrimitive(QStyle::PE_FrameLineEdit, &option, &p, this);
+        p.restore();
+    };
+    if (cut->endCut) {
+        clear(QRectF(cut->to, band.top(), band.left() + band.width() - cut->to, band.height()),
+              QRect(QPoint(qFloor(cut->to), band.top()), band.bottomRight()));
+        p.drawText(QPointF(cut->to, baseline), QString(kEllipsis));
     }
-    if (drawStart) {
-        p.fillRect(QRectF(band.left(), band.top(), from - band.left(), band.height()), background);
-        p.drawText(QPointF(from - cue, baseline), QString(kEllipsis));
+    if (cut->drawStart) {
+        clear(QRectF(band.left(), band.top(), cut->from - band.left(), band.height()),
+              QRect(band.topLeft(), QPoint(qCeil(cut->from), band.bottom())));
+        p.drawText(QPointF(cut->from - cue, baseline), QString(kEllipsis));
     }
 }
 
 void writeField(QLineEdit* field, const QString& text) {
     field->setText(text);
-    if (auto* f = qobject_cast<Field*>(field))
+    if (auto* f = qobject_cast<Field*>(field)) {
         f->showStart();
-    else
+        // The text it already held is written too, though nothing changes.
+        if (!f->userActing_)
+            f->written_ = true;
+    } else
         field->setCursorPosition(0);
 }
 

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <memory>
+
 class QLabel;
 
 namespace kit {
@@ -17,11 +19,14 @@ namespace kit {
 // the text is wider than the field, its tool tip is the whole text, and while the
 // field has no focus each side where the text is cut ends at a whole character
 // with "…" over the field's background, so no part of a digit shows and no digit
-// past the cut can be taken for the last one. Its text stays whole.
+// past the cut can be taken for the last one. So does a field with the focus while
+// it shows a text written from code (the calculator's display keeps the focus),
+// until the user types, moves the cursor or selects there. Its text stays whole.
 class Field : public QLineEdit {
     Q_OBJECT
   public:
     explicit Field(const QString& text = {}, QWidget* parent = nullptr);
+    ~Field() override;
 
     // Whether the whole text fits in the field's text area.
     bool textFits() const;
@@ -34,7 +39,16 @@ class Field : public QLineEdit {
     void paintEvent(QPaintEvent* e) override;
 
   private:
+    friend void writeField(QLineEdit* field, const QString& text);
+    struct Shape;
+    Shape& shape();
+
     bool userActing_ = false;
+    // The text was written from code and the user has not typed, moved the cursor or
+    // selected in the field since.
+    bool written_ = true;
+    // The text laid out for the cue, kept while its text and font stay.
+    std::unique_ptr<Shape> shape_;
 };
 
 // A write from code to a field. setText of the text a field already holds moves

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -55,6 +56,26 @@ QImage plainPicture(QLineEdit* f) {
     plain.setCursorPosition(0);
     plain.show();
     return plain.grab().toImage();
+}
+
+// A plain QLineEdit over the field, of its look, with the focus and the field's text
+// and cursor: the field as QLineEdit draws it while the user edits there. The
+// focus goes back to the field.
+QImage focusedPlainPicture(QLineEdit* f) {
+    QLineEdit plain(f->parentWidget());
+    plain.setGeometry(f->geometry());
+    plain.setFont(f->font());
+    plain.setPalette(f->palette());
+    plain.setFrame(f->hasFrame());
+    plain.setAlignment(f->alignment());
+    plain.setReadOnly(f->isReadOnly());
+    plain.setText(f->text());
+    plain.setCursorPosition(f->cursorPosition());
+    plain.show();
+    plain.setFocus();
+    const QImage picture = plain.grab().toImage();
+    f->setFocus();
+    return picture;
 }
 
 }  // namespace
@@ -126,6 +147,45 @@ class TestFieldCue : public QObject {
             QCOMPARE(kit::text(w, fields[i]), f->text());
             QVERIFY2(f->grab().toImage() != plainPicture(f), qPrintable(fields[i]));
         }
+    }
+
+    // The calculator's display keeps the keyboard focus while its keys are clicked: a
+    // result too long for it shows that it goes on all the same, until the user moves
+    // the cursor or types there. A product off by 10^26 is never read as the answer.
+    void theCalculatorsFocusedDisplayShowsItsCue() {
+        // A cursor that does not blink is in every picture of a field with the focus.
+        QApplication::setCursorFlashTime(0);
+        kit::Window* w = kit::window(QStringLiteral("dodorarev"));
+        QVERIFY(w);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* display = kit::find<QLineEdit>(w, "maindisplay");
+        QTest::keyClicks(display, QStringLiteral("123456789012345678"));
+        kit::press(w, QStringLiteral("PushButton5"));  // x
+        QTest::keyClicks(display, QStringLiteral("987654321"));
+        kit::press(w, QStringLiteral("PushButton1"));  // Equals
+        QVERIFY(display->hasFocus());
+        // The program's text, whole.
+        QCOMPARE(display->text(), QStringLiteral("1.21932631124829e+26"));
+        QCOMPARE(display->cursorPosition(), 0);
+        QVERIFY(display->fontMetrics().horizontalAdvance(display->text()) > display->width());
+        // Drawn as a plain field with the focus draws it, but for its end.
+        const QImage cued = display->grab().toImage();
+        const QImage plain = focusedPlainPicture(display);
+        QVERIFY(display->hasFocus());
+        QVERIFY(cued != plain);
+        QCOMPARE(cued.copy(0, 0, cued.width() / 3, cued.height()),
+                 plain.copy(0, 0, plain.width() / 3, plain.height()));
+
+        // The user moves the cursor, then types: the display is QLineEdit's, as it
+        // draws it.
+        QTest::keyClick(display, Qt::Key_Right);
+        QCOMPARE(display->grab().toImage(), focusedPlainPicture(display));
+        QCOMPARE(display->text(), QStringLiteral("1.21932631124829e+26"));
+        kit::press(w, QStringLiteral("PushButton9"));  // CLR
+        QTest::keyClicks(display, QStringLiteral("1234567890123456789012345"));
+        QCOMPARE(display->grab().toImage(), focusedPlainPicture(display));
     }
 };
 

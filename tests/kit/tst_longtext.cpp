@@ -1,6 +1,7 @@
 // Long texts written while the program runs: a field written from code shows its
 // start, whatever was in it and wherever its cursor was; the user's own cursor is
-// kept; a field without focus ends each side where its text is cut with "…"; a
+// kept; a field without focus, or with a text written from code that the user has
+// not acted on, ends each side where its text is cut with "…"; a
 // one-line label draws a too long text from its start; both show the whole text on
 // hover.
 
@@ -90,6 +91,13 @@ QString cutWithCue(const QLineEdit* f, const QString& text) {
 
 QImage picture(QWidget* w) {
     return w->grab().toImage();
+}
+
+// The last third of a picture, where a cut text's end is drawn (and no cursor at the
+// text's start).
+QImage endOf(const QImage& image) {
+    const int from = image.width() * 2 / 3;
+    return image.copy(from, 0, image.width() - from, image.height());
 }
 
 // Which pixel columns of two pictures of one size differ.
@@ -304,16 +312,29 @@ class TestLongText : public QObject {
         }
     }
 
-    // While the user edits (the field has the focus), the field is drawn as a plain
-    // field; when the focus leaves, the cue is back.
-    void noCueWhileEditing_data() {
+    // A value written from code keeps its cue while the field has the focus (the
+    // calculator's display keeps it while its keys are clicked), its cursor at its
+    // start. Once the user types, moves the cursor, selects or clicks there, or a
+    // selection is made, the field is drawn as a plain field with the focus (its
+    // view follows the cursor), until the next write from code.
+    void theUsersActTakesTheCue_data() {
         QTest::addColumn<bool>("readOnly");
-        QTest::newRow("editable") << false;
-        QTest::newRow("read-only") << true;
+        QTest::addColumn<QString>("act");
+        for (bool readOnly : {false, true}) {
+            QStringList acts = {"move", "select", "click", "tab in", "select from code"};
+            if (!readOnly)
+                acts.prepend("type");
+            for (const QString& act : acts)
+                QTest::newRow(qPrintable((readOnly ? "read-only, " : "editable, ") + act))
+                    << readOnly << act;
+        }
     }
-    void noCueWhileEditing() {
+    void theUsersActTakesTheCue() {
         QFETCH(bool, readOnly);
+        QFETCH(QString, act);
         const int how = readOnly ? ReadOnly : Editable;
+        // A cursor that does not blink is in every picture of a field with the focus.
+        QApplication::setCursorFlashTime(0);
         root->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(root));
         auto* f = new kit::Field(QString(), root);
@@ -321,18 +342,47 @@ class TestLongText : public QObject {
         giveLook(f, how);
         f->show();
         kit::writeField(f, kEarth);
-        const QImage cued = picture(f);
+        // What a plain field with the focus shows holding the cut text and "…".
+        QLineEdit* cutTwin = plainTwin(f, how, cutWithCue(f, kEarth));
+        cutTwin->setFocus();
+        QVERIFY(cutTwin->hasFocus());
+        const QImage cued = picture(cutTwin);
         QLineEdit* twin = plainTwin(f, how, kEarth);
 
+        auto actOn = [&act](QLineEdit* e) {
+            if (act == "tab in") {
+                e->clearFocus();
+                e->setFocus(Qt::TabFocusReason);
+                return;
+            }
+            e->setFocus();
+            if (act == "type")
+                QTest::keyClick(e, Qt::Key_5);
+            else if (act == "move")
+                QTest::keyClick(e, Qt::Key_Right);
+            else if (act == "select")
+                QTest::keyClick(e, Qt::Key_Right, Qt::ShiftModifier);
+            else if (act == "click")
+                QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() / 3, e->height() / 2));
+            else if (act == "select from code")
+                e->selectAll();
+        };
+        actOn(twin);
+        QVERIFY(twin->hasFocus());
+        const QImage plain = picture(twin);
+
+        // The focus given from code is no act of the user's.
         f->setFocus();
         QVERIFY(f->hasFocus());
+        QCOMPARE(picture(f), cued);
+        actOn(f);
+        QVERIFY(f->hasFocus());
         const QImage editing = picture(f);
-        twin->setFocus();
-        QVERIFY(twin->hasFocus());
-        QCOMPARE(editing, picture(twin));
-        QVERIFY(editing != cued);
+        QCOMPARE(editing, plain);
+        QVERIFY(endOf(editing) != endOf(cued));
 
-        QCOMPARE(f->cursorPosition(), 0);
+        kit::writeField(f, kEarth);
+        QVERIFY(f->hasFocus());
         QCOMPARE(picture(f), cued);
     }
 
