@@ -11,6 +11,7 @@
 #include <QNetworkProxyFactory>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
@@ -249,7 +250,8 @@ QList<pid_t> childrenOf(pid_t process) {
 QMap<int, QByteArray> descriptorsOf(pid_t process) {
     QMap<int, QByteArray> descriptors;
     const QDir folder(QStringLiteral("/proc/%1/fd").arg(process));
-    for (const QString& number : folder.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+    const auto all = QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& number : folder.entryList(all)) {
         char target[4096];
         const ssize_t size =
             readlink(QFile::encodeName(folder.filePath(number)).constData(), target, sizeof target);
@@ -595,11 +597,11 @@ class TestHttp : public QObject {
         const int held = ::open(QFile::encodeName(folder.filePath(QStringLiteral("held"))),
                                 O_CREAT | O_RDWR, 0600);
         QVERIFY(held >= 0);
-        kelvaratest::EndlessServer server({}, kelvaratest::EndlessServer::Kind::Drip, 20);
+        HoldingServer server;  // curl's connection stays open, waiting for the answer
         QObject context;
         Calls calls;
         kit::httpGet(server.url("/v.text"), 20000, 4096, &context, into(calls));
-        QTRY_VERIFY_WITH_TIMEOUT(server.streamed() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(server.connections > 0, 10000);
         HoldingServer script;
         Environment environment;
         environment.unset("no_proxy");
@@ -641,25 +643,34 @@ class TestHttp : public QObject {
         }
         HoldingServer script;
         QCOMPARE(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+        const auto noLongerReaper = qScopeGuard([] { prctl(PR_SET_CHILD_SUBREAPER, 0); });
         QProcess program;
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         variables.insert(QStringLiteral("KELVARA_TEST_LOOKUP_SCRIPT"),
                          QString::fromLatin1(script.url("/x.pac").toEncoded()));
         program.setProcessEnvironment(variables);
+        // Not pipes that close with it: the lookup writing to one would end of SIGPIPE.
+        program.setStandardOutputFile(QProcess::nullDevice());
+        program.setStandardErrorFile(QProcess::nullDevice());
         program.start(QCoreApplication::applicationFilePath(),
                       {QStringLiteral("aLookupEndsWithItsProgramKilled")});
         QVERIFY(program.waitForStarted(30000));
         const pid_t programPid = pid_t(program.processId());
-        // Looked for without the event loop, to be killed within a fraction of a ms.
+        // Looked for without the event loop, to be caught as it starts.
         QList<pid_t> lookups;
         QElapsedTimer clock;
         clock.start();
         while ((lookups = childrenOf(programPid)).isEmpty() && clock.elapsed() < 60000)
             usleep(100);
-        kill(programPid, SIGKILL);
-        QVERIFY(program.waitForFinished(30000));
         QCOMPARE(lookups.size(), 1);
         const pid_t lookup = lookups.first();
+        // Held where it is until its program has gone whole (a large one takes a while
+        // to end, which would leave the lookup time to load): so it is still loading.
+        kill(lookup, SIGSTOP);
+        kill(programPid, SIGKILL);
+        const bool programEnded = program.waitForFinished(30000);
+        kill(lookup, SIGCONT);
+        QVERIFY(programEnded);
         // Now this program's child, unless it had ended and was collected already.
         bool ended = false;
         clock.restart();
@@ -674,7 +685,6 @@ class TestHttp : public QObject {
             kill(lookup, SIGKILL);
             waitpid(lookup, nullptr, 0);
         }
-        prctl(PR_SET_CHILD_SUBREAPER, 0);
         // Within the time it takes to load (a sanitizer build on a loaded machine
         // included), not when the script comes, which is never.
         QVERIFY2(ended, qPrintable(QStringLiteral("still running after %1 ms").arg(took)));
