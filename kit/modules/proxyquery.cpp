@@ -51,9 +51,10 @@ long residentBytes() {
 }
 
 // Ends the process once it holds more than the bound. Not a limit on its address space
-// or data (RLIMIT_AS, RLIMIT_DATA): the proxy-script runner (JavaScriptCore) reserves
-// tens of GB of address space as it starts and aborts without them, and so does
-// AddressSanitizer's shadow memory; resident memory counts only what is used.
+// or data (RLIMIT_AS, RLIMIT_DATA), which count what is reserved: the proxy-script
+// runner (JavaScriptCore) reserves tens of GB as it starts and aborts under any limit
+// below several GB, and a sanitizer build's shadow memory alone is larger still.
+// Resident memory counts only what is used, the same in every build.
 void boundMemory() {
     std::thread([] {
         for (;;) {
