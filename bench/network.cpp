@@ -3,11 +3,13 @@
 //     Requests whose time is up before they are sent (a time-out of 0), in rounds
 //     of 1000: the memory the program holds after the first round and after the
 //     last, and the growth per request (near 0 when nothing is kept of them).
-//   kelvara-bench-network quit [runs, default 5]
+//   kelvara-bench-network quit [runs, default 5] [script: never (default) | allocating]
 //     The program's end while the desktop's proxy lookup waits on a proxy script
-//     that never comes (http_proxy=pac+http://... for an https address): a child
-//     process starts a request, quits a second later, and the time from its quit
-//     to its exit is printed for each run (the bound is 1.5 s).
+//     (http_proxy=pac+http://... for an https address) that never comes, or that
+//     takes memory without end (run by libproxy's proxy-script runner, where one is
+//     installed: libproxy1-plugin-webkit): a child process starts a request, quits a
+//     second later, and the time from its quit to its exit is printed for each run
+//     (the bound is 1.5 s).
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -69,14 +71,31 @@ int quitChild(const char* url) {
     return QCoreApplication::exec();
 }
 
-int quit(int runs) {
-    QTcpServer script;  // takes every connection and never answers
+int quit(int runs, bool allocating) {
+    // Takes every connection and never answers, or answers with a script that fills
+    // memory as fast as it can.
+    QTcpServer script;
     script.listen(QHostAddress::LocalHost);
     int connections = 0;
     QObject::connect(&script, &QTcpServer::newConnection, &script, [&] {
         while (QTcpSocket* s = script.nextPendingConnection()) {
             s->setParent(&script);
             ++connections;
+            if (!allocating)
+                continue;
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+                s->readAll();
+                const QByteArray body =
+                    "function FindProxyForURL(url, host) {\n"
+                    "  var kept = [];\n"
+                    "  for (;;) kept.push(new Array(100000).fill(1.5));\n"
+                    "}\n";
+                s->write(
+                    "HTTP/1.0 200 OK\r\nContent-Type: application/x-ns-proxy-autoconfig\r\n"
+                    "Content-Length: " +
+                    QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                s->disconnectFromHost();
+            });
         }
     });
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -120,9 +139,10 @@ int main(int argc, char** argv) {
     if (mode == "spent")
         return spent(argc > 2 ? std::max(1, std::atoi(argv[2])) : 20000);
     if (mode == "quit")
-        return quit(argc > 2 ? std::max(1, std::atoi(argv[2])) : 5);
+        return quit(argc > 2 ? std::max(1, std::atoi(argv[2])) : 5,
+                    argc > 3 && QByteArray(argv[3]) == "allocating");
     if (mode == "quit-child" && argc > 2)
         return quitChild(argv[2]);
-    std::fprintf(stderr, "usage: %s spent [count] | quit [runs]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s spent [count] | quit [runs] [never|allocating]\n", argv[0]);
     return 2;
 }

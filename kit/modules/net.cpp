@@ -20,7 +20,18 @@
 // for an https address, in libproxy's own reading). That lookup may fetch a proxy
 // script without deadline or cancel, so it runs in a process of its own
 // (kelvara-proxyquery, beside this module), waited for on this thread with the
-// transfers: the hop's deadline, a cancel and the quit end it at once.
+// transfers. It gets the address as its argument and only the standard descriptors
+// (none of curl's sockets), and it ends:
+// - when it has written its answer, by itself, without running its libraries'
+//   destructors;
+// - at the hop's deadline, a cancel, the quit or this thread's end, by SIGKILL from
+//   here; its exit is collected without waiting (see reap());
+// - when the program ends any other way (killed, crashed), by the SIGKILL it asks to
+//   get when this thread ends; and should the program end while it still loads, before
+//   it can ask, by its own check that its parent is still the program;
+// - when it holds more memory than any proxy script needs, by itself.
+// A hop whose address is too long to be given to it fails; where it cannot start at
+// all, hops go without the desktop's proxy, with one warning.
 
 #include <curl/curl.h>
 
@@ -43,6 +54,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -307,38 +319,78 @@ const QByteArray& proxyQueryProgram() {
     return program;
 }
 
-// Starts the desktop's proxy lookup for t.url; false when it cannot run (then the hop
-// goes without the desktop's proxy).
-bool startLookup(Transfer& t) {
+// Set once the lookup cannot start at all (its program missing or not startable): from
+// then on every hop goes without the desktop's proxy, as the one warning says, instead
+// of trying again at each hop. The network thread's.
+bool lookupUnavailable = false;
+
+enum class LookupStart {
+    Started,      // the hop waits for its answer
+    Unavailable,  // the hop goes without the desktop's proxy
+    Refused,      // the hop fails: its address cannot be given to the lookup
+};
+
+// Starts the desktop's proxy lookup for t.url.
+LookupStart startLookup(Transfer& t) {
     const QByteArray& program = proxyQueryProgram();
     int out[2];
-    if (program.isEmpty() || pipe2(out, O_CLOEXEC) != 0)
-        return false;
+    if (lookupUnavailable || program.isEmpty() || pipe2(out, O_CLOEXEC) != 0)
+        return LookupStart::Unavailable;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    // An http or https address, percent-encoded: never taken for an option.
+    // Nothing else of the program's: curl's sockets and wake-up pair have no
+    // close-on-exec, and a connection the lookup held open would outlive its transfer.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    // The program's pid, which the lookup checks is still its parent once it has armed
+    // its end with it; and an http or https address, percent-encoded: never taken for
+    // an option.
+    QByteArray parent = QByteArray::number(getpid());
     QByteArray url = t.url.toEncoded();
-    char* argv[] = {const_cast<char*>(program.constData()), url.data(), nullptr};
+    char* argv[] = {const_cast<char*>(program.constData()), parent.data(), url.data(), nullptr};
     pid_t pid = 0;
     const int failed = posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (failed) {
         close(out[0]);
+        // An address longer than an argument may be (a redirect's Location, encoded):
+        // this hop's proxy is not known, so it is not sent at all.
+        if (failed == E2BIG)
+            return LookupStart::Refused;
+        lookupUnavailable = true;
         static std::once_flag said;
         std::call_once(said, [&] {
             qWarning("kit: the desktop's proxy settings are not read: %s did not start: %s",
                      program.constData(), strerror(failed));
         });
-        return false;
+        return LookupStart::Unavailable;
     }
     fcntl(out[0], F_SETFL, O_NONBLOCK);
     t.lookup = pid;
     t.lookupOut = out[0];
     t.lookupAnswer.clear();
-    return true;
+    return LookupStart::Started;
+}
+
+// Collects an ended lookup's exit status without waiting for it here: a process killed
+// is gone only once the kernel has freed its memory, which neither the network thread
+// nor the quit waits on. One not yet gone is waited for by a thread of its own.
+void reap(pid_t pid) {
+    int reaped = 0;
+    while ((reaped = waitpid(pid, nullptr, WNOHANG)) < 0 && errno == EINTR) {
+    }
+    if (reaped != 0)
+        return;  // collected now (or not ours to collect)
+    try {
+        std::thread([pid] {
+            while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: it stays a zombie until the program ends.
+    }
 }
 
 // Ends the lookup, where it runs, at once: a lookup still waiting on a proxy script
@@ -348,8 +400,7 @@ void endLookup(Transfer& t) {
         return;
     kill(t.lookup, SIGKILL);
     close(t.lookupOut);
-    while (waitpid(t.lookup, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    reap(t.lookup);
     t.lookup = 0;
     t.lookupOut = -1;
 }
@@ -548,8 +599,16 @@ bool Network::hop(CURLM* multi, Transfer& t) {
     t.capped = false;
     if (t.deadline.hasExpired())
         return false;
-    if (desktopMayNameProxy(t.url) && startLookup(t))
-        return true;
+    if (desktopMayNameProxy(t.url)) {
+        switch (startLookup(t)) {
+            case LookupStart::Started:
+                return true;
+            case LookupStart::Refused:
+                return false;
+            case LookupStart::Unavailable:
+                break;
+        }
+    }
     return send(multi, t, {});
 }
 

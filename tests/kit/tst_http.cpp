@@ -5,10 +5,13 @@
 // request's owner may go at any time, inside its answer too. Every server is on
 // loopback and stops by itself.
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkProxyFactory>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
@@ -17,7 +20,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "kit/http.h"
@@ -218,6 +228,39 @@ class HttpsServer : public QTcpServer {
     QSslCertificate certificate_;
 };
 
+// The processes that any thread of the process started and that are not collected
+// yet, ended ones (zombies) too.
+QList<pid_t> childrenOf(pid_t process) {
+    QList<pid_t> children;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(process));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile list(tasks.filePath(task + QStringLiteral("/children")));
+        if (!list.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& pid : list.readAll().split(' ')) {
+            if (pid.trimmed().toInt() > 0)
+                children.append(pid.trimmed().toInt());
+        }
+    }
+    return children;
+}
+
+// What each open descriptor of the process is ("socket:[1234]", "pipe:[56]", a path),
+// by number.
+QMap<int, QByteArray> descriptorsOf(pid_t process) {
+    QMap<int, QByteArray> descriptors;
+    const QDir folder(QStringLiteral("/proc/%1/fd").arg(process));
+    const auto all = QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& number : folder.entryList(all)) {
+        char target[4096];
+        const ssize_t size =
+            readlink(QFile::encodeName(folder.filePath(number)).constData(), target, sizeof target);
+        if (size > 0)
+            descriptors.insert(number.toInt(), QByteArray(target, size));
+    }
+    return descriptors;
+}
+
 // Quits the event loop as the program does and returns how long the quit took, up
 // to the end of what aboutToQuit set off (the network thread's end among it).
 qint64 msToQuit() {
@@ -263,6 +306,13 @@ class TestHttp : public QObject {
     // Whatever proxy the machine running the tests has, the servers here are reached
     // directly but where a test asks for a proxy.
     void initTestCase() { environment_.noProxy(); }
+
+    // No test leaves a process behind: a proxy lookup's exit is collected once it ends.
+    void cleanup() {
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            childrenOf(getpid()).isEmpty(),
+            qPrintable(QStringLiteral("left: %1").arg(childrenOf(getpid()).value(0))), 10000);
+    }
 
     void answers_data() {
         QTest::addColumn<int>("status");
@@ -537,6 +587,134 @@ class TestHttp : public QObject {
         // At once, not at the 20-s deadline nor when the script comes.
         QVERIFY2(took < 3000, qPrintable(QString::number(took)));
         QTRY_COMPARE_WITH_TIMEOUT(calls, (Calls{{QByteArray(), false}}), 5000);
+    }
+
+    // A lookup waiting on its script holds none of the program's descriptors: not
+    // curl's sockets (a transfer that ends closes at the server, not when the lookup
+    // ends), nor any other that the program holds without close-on-exec.
+    void aWaitingLookupHoldsNoneOfTheProgramsDescriptors() {
+        QTemporaryDir folder;
+        const int held = ::open(QFile::encodeName(folder.filePath(QStringLiteral("held"))),
+                                O_CREAT | O_RDWR, 0600);
+        QVERIFY(held >= 0);
+        HoldingServer server;  // curl's connection stays open, waiting for the answer
+        QObject context;
+        Calls calls;
+        kit::httpGet(server.url("/v.text"), 20000, 4096, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(server.connections > 0, 10000);
+        HoldingServer script;
+        Environment environment;
+        environment.unset("no_proxy");
+        environment.set("HTTP_PROXY", "pac+" + script.url("/x.pac").toEncoded());
+        kit::httpGet(QUrl(QStringLiteral("http://127.0.0.1:9/v.text")), 20000, 100, &context,
+                     into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(script.connections > 0, 10000);
+        const QList<pid_t> lookups = childrenOf(getpid());
+        QCOMPARE(lookups.size(), 1);
+        const QList<QByteArray> ours = descriptorsOf(getpid()).values();
+        const QMap<int, QByteArray> its = descriptorsOf(lookups.first());
+        QVERIFY(its.contains(0) && its.contains(1) && its.contains(2));
+        // Its own beyond the standard three (its event loop's, its script's socket)
+        // are none of ours; an event counter ("anon_inode:[eventfd]") names no one.
+        for (auto it = its.begin(); it != its.end(); ++it) {
+            if (it.key() > 2 && !it.value().startsWith("anon_inode:"))
+                QVERIFY2(!ours.contains(it.value()),
+                         qPrintable(QStringLiteral("%1 -> %2")
+                                        .arg(it.key())
+                                        .arg(QString::fromLocal8Bit(it.value()))));
+        }
+        ::close(held);
+    }
+
+    // A lookup whose program is killed ends with it, however soon: here as soon as the
+    // lookup's process exists, while it is still loading. This test's program is
+    // that program's parent and adopts the orphan (as a child subreaper) to see it end.
+    void aLookupEndsWithItsProgramKilled() {
+        const QByteArray scriptToWaitOn = qgetenv("KELVARA_TEST_LOOKUP_SCRIPT");
+        if (!scriptToWaitOn.isEmpty()) {  // the program that is killed
+            Environment environment;
+            environment.unset("no_proxy");
+            environment.set("HTTP_PROXY", "pac+" + scriptToWaitOn);
+            QObject context;
+            kit::httpGet(QUrl(QStringLiteral("http://127.0.0.1:9/v.text")), 60000, 100, &context,
+                         [](const QByteArray&, bool) {});
+            QTest::qWait(60000);
+            return;
+        }
+        HoldingServer script;
+        QCOMPARE(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+        const auto noLongerReaper = qScopeGuard([] { prctl(PR_SET_CHILD_SUBREAPER, 0); });
+        QProcess program;
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.insert(QStringLiteral("KELVARA_TEST_LOOKUP_SCRIPT"),
+                         QString::fromLatin1(script.url("/x.pac").toEncoded()));
+        program.setProcessEnvironment(variables);
+        // Not pipes that close with it: the lookup writing to one would end of SIGPIPE.
+        program.setStandardOutputFile(QProcess::nullDevice());
+        program.setStandardErrorFile(QProcess::nullDevice());
+        program.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("aLookupEndsWithItsProgramKilled")});
+        QVERIFY(program.waitForStarted(30000));
+        const pid_t programPid = pid_t(program.processId());
+        // Looked for without the event loop, to be caught as it starts.
+        QList<pid_t> lookups;
+        QElapsedTimer clock;
+        clock.start();
+        while ((lookups = childrenOf(programPid)).isEmpty() && clock.elapsed() < 60000)
+            usleep(100);
+        QCOMPARE(lookups.size(), 1);
+        const pid_t lookup = lookups.first();
+        // Held where it is until its program has gone whole (a large one takes a while
+        // to end, which would leave the lookup time to load): so it is still loading.
+        kill(lookup, SIGSTOP);
+        kill(programPid, SIGKILL);
+        const bool programEnded = program.waitForFinished(30000);
+        kill(lookup, SIGCONT);
+        QVERIFY(programEnded);
+        // Now this program's child, unless it had ended and was collected already.
+        bool ended = false;
+        clock.restart();
+        while (!ended && clock.elapsed() < 20000) {
+            const pid_t reaped = waitpid(lookup, nullptr, WNOHANG);
+            ended = reaped == lookup || (reaped < 0 && errno == ECHILD);
+            if (!ended)
+                QTest::qWait(20);
+        }
+        const qint64 took = clock.elapsed();
+        if (!ended) {
+            kill(lookup, SIGKILL);
+            waitpid(lookup, nullptr, 0);
+        }
+        // Within the time it takes to load (a sanitizer build on a loaded machine
+        // included), not when the script comes, which is never.
+        QVERIFY2(ended, qPrintable(QStringLiteral("still running after %1 ms").arg(took)));
+    }
+
+    // A hop whose address is too long to be given to the lookup (over 128 KB, encoded:
+    // a redirect's Location can be) fails rather than go past the desktop's proxy, and
+    // the lookup is not taken for one that cannot start: no warning, and the next hop
+    // goes through the desktop's proxy.
+    void aHopTooLongForTheLookupFails() {
+        kelvaratest::EndlessServer server({{QStringLiteral("/v.text"), "1000.5"}});
+        kelvaratest::ForwardProxy proxy;
+        Environment environment;
+        environment.unset("no_proxy");
+        environment.set("HTTP_PROXY", proxy.address());
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("proxy settings are not read")));
+        QObject context;
+        Calls calls;
+        kit::httpGet(server.url("/" + QString(130 * 1024, QLatin1Char('a'))), 5000, 100, &context,
+                     into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QCOMPARE(calls, (Calls{{QByteArray(), false}}));
+        QCOMPARE(server.requests(), 0);
+        QVERIFY(proxy.requests.isEmpty());
+
+        calls.clear();
+        kit::httpGet(server.url("/v.text"), 5000, 100, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QCOMPARE(calls, (Calls{{"1000.5", true}}));
+        QCOMPARE(proxy.requests.size(), 1);
     }
 
     // Without a variable that curl reads, the proxy Qt reports for the URL is used, as
