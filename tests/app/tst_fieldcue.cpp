@@ -41,10 +41,8 @@ void bringToFront(QWidget* control) {
     QCoreApplication::processEvents();
 }
 
-// A plain QLineEdit over the field, of its look, holding its text from its start: a
-// field cut at its end with no cue.
-QImage plainPicture(QLineEdit* f) {
-    QLineEdit plain(f->parentWidget());
+// Gives a plain QLineEdit the field's place, look and text.
+void lookAlike(QLineEdit& plain, const QLineEdit* f) {
     plain.setGeometry(f->geometry());
     plain.setFont(f->font());
     plain.setPalette(f->palette());
@@ -53,6 +51,13 @@ QImage plainPicture(QLineEdit* f) {
     plain.setReadOnly(f->isReadOnly());
     plain.setEnabled(f->isEnabled());
     plain.setText(f->text());
+}
+
+// A plain QLineEdit over the field, of its look, holding its text from its start: a
+// field cut at its end with no cue.
+QImage plainPicture(QLineEdit* f) {
+    QLineEdit plain(f->parentWidget());
+    lookAlike(plain, f);
     plain.setCursorPosition(0);
     plain.show();
     return plain.grab().toImage();
@@ -63,13 +68,7 @@ QImage plainPicture(QLineEdit* f) {
 // focus goes back to the field.
 QImage focusedPlainPicture(QLineEdit* f) {
     QLineEdit plain(f->parentWidget());
-    plain.setGeometry(f->geometry());
-    plain.setFont(f->font());
-    plain.setPalette(f->palette());
-    plain.setFrame(f->hasFrame());
-    plain.setAlignment(f->alignment());
-    plain.setReadOnly(f->isReadOnly());
-    plain.setText(f->text());
+    lookAlike(plain, f);
     plain.setCursorPosition(f->cursorPosition());
     plain.show();
     plain.setFocus();
