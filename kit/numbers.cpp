@@ -10,8 +10,11 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -27,36 +30,39 @@ bool isDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
-// A positive finite value as decimal digits d0 d1 d2 ... (no trailing zeros, d0 not
-// 0) and the exponent of d0: value = d0.d1d2... x 10^exponent.
-struct Digits {
-    std::string digits;
-    int exponent = 0;
-    bool zero() const { return digits.empty(); }
-};
+using Digits = DecimalDigits;
 
+// Digits and exponent of to_chars' scientific text ("d.ddde+x" or "de+x").
 Digits parseScientific(const char* first, const char* last) {
+    const char* e = std::find(first, last, 'e');
     Digits d;
-    const char* e = first;
-    while (e != last && *e != 'e')
-        ++e;
-    for (const char* p = first; p != e; ++p)
-        if (*p >= '0' && *p <= '9')
-            d.digits.push_back(*p);
+    d.digits.reserve(static_cast<size_t>(e - first));
+    d.digits.push_back(*first);
+    if (e - first > 2)
+        d.digits.append(first + 2, e);
     if (e != last)
         std::from_chars(e + (e[1] == '+' ? 2 : 1), last, d.exponent);
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
     return d;
 }
 
 // Every digit of the binary value: a double has at most 767 significant decimal
-// digits, so this precision never rounds. Rounding a decimal string once, from the
-// true value, keeps ties honest (2.675 is 2.67499999... and rounds down).
+// digits, so this precision never rounds.
 Digits exactDigits(double a) {
     char buf[840];
     auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 780);
     return parseScientific(buf, r.ptr);
+}
+
+// An upper bound of how many significant digits the exact value has, given the
+// power of ten of its first digit (or one above): a multiple of 2^-k ends k places
+// after the point, an integer at the units.
+int exactLengthBound(double a, int exponent) {
+    int e2 = 0;
+    const double f = std::frexp(a, &e2);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));
+    e2 += std::countr_zero(m) - 53;
+    return exponent + 1 + std::max(0, -e2);
 }
 
 // The shortest digits that read back as the same value.
@@ -126,7 +132,8 @@ QString plain(double v, int significant) {
     const QString sign = v < 0 ? QStringLiteral("-") : QString();
     if (a < 1e15 && std::trunc(a) == a)
         return sign + QString::number(static_cast<qint64>(a));
-    const Digits d = roundSignificant(exactDigits(a), significant);
+    // One digit past the kept ones decides the rounding.
+    const Digits d = roundSignificant(leadingDigits(a, significant + 1), significant);
     const QString digits =
         QString::fromLatin1(d.digits.data(), static_cast<qsizetype>(d.digits.size()));
     if (d.exponent < -4 || d.exponent >= 15) {
@@ -202,7 +209,13 @@ QString formatFixed(double a, bool negative, const Mask& m) {
     if (a >= 9007199254740992.0) {
         d = shortestDigits(a);
     } else if (a != 0) {
-        d = exactDigits(a);
+        // Below 2^53 the integer part has at most 16 digits: with the mask's
+        // fraction places and the digit that decides the rounding, 17 more are
+        // enough (a mask of many places asks again).
+        int wanted = 17 + m.fracPlaces;
+        d = leadingDigits(a, wanted);
+        if (d.exponent + 2 + m.fracPlaces > wanted)
+            d = leadingDigits(a, wanted = d.exponent + 2 + m.fracPlaces);
         d = roundSignificant(d, d.exponent + 1 + m.fracPlaces);
     }
     QString integer;
@@ -222,7 +235,7 @@ QString formatFixed(double a, bool negative, const Mask& m) {
 QString formatScientific(double a, bool negative, const Mask& m) {
     Digits d;
     if (a != 0)
-        d = roundSignificant(exactDigits(a), 1 + m.fracPlaces);
+        d = roundSignificant(leadingDigits(a, 2 + m.fracPlaces), 1 + m.fracPlaces);
     QString out;
     if (!d.zero())
         out += QLatin1Char(d.digits[0]);
@@ -272,6 +285,35 @@ QLineEdit* fieldOf(QWidget* window, const QString& name) {
 }
 
 }  // namespace
+
+DecimalDigits leadingDigits(double a, int count) {
+    // The digits rounded to nine places past the asked ones, and past the 17 that
+    // tell doubles apart: cutting them gives the exact value's cut, unless those
+    // extra places all read 0 while the exact value is longer, where rounding may
+    // have carried up from ...999. Only a double within about 1e-26 of a shorter
+    // decimal is in that case (and a count as long as a double's whole expansion):
+    // those take every digit. Everything else works out a few dozen digits, not the
+    // 767 of a tiny value or the 309 of a huge one.
+    constexpr int kGuard = 9;
+    const int places = std::max(count, 17) + kGuard;
+    Digits d;
+    if (count <= 0)
+        return d;
+    if (places < 767) {
+        char buf[800];
+        auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, places - 1);
+        d = parseScientific(buf, r.ptr);
+        if (static_cast<int>(d.digits.size()) <= count && exactLengthBound(a, d.exponent) > places)
+            d = exactDigits(a);
+    } else {
+        d = exactDigits(a);
+    }
+    if (static_cast<int>(d.digits.size()) > count) {
+        d.digits.resize(static_cast<size_t>(count));
+        d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    }
+    return d;
+}
 
 double val(const QString& text) {
     const qsizetype n = text.size();
