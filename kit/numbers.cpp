@@ -193,12 +193,14 @@ Mask parseMask(const QString& text) {
     return m;
 }
 
-QString fraction(const Digits& d, const Mask& m) {
-    QString out;
+// The fraction places of the mask: trailing zeros dropped down to the always-written
+// ones. The texts are put together as bytes first: a huge value has hundreds of
+// integer places.
+std::string fraction(const Digits& d, const Mask& m) {
+    std::string out(static_cast<size_t>(m.fracPlaces), '0');
     for (int place = 1; place <= m.fracPlaces; ++place)
-        out += QLatin1Char(digitAt(d, -place));
-    while (out.size() > m.fracMin && out.endsWith(QLatin1Char('0')))
-        out.chop(1);
+        out[static_cast<size_t>(place - 1)] = digitAt(d, -place);
+    out.resize(std::max(out.find_last_not_of('0') + 1, static_cast<size_t>(m.fracMin)));
     return out;
 }
 
@@ -210,26 +212,25 @@ QString formatFixed(double a, bool negative, const Mask& m) {
         d = shortestDigits(a);
     } else if (a != 0) {
         // Below 2^53 the integer part has at most 16 digits: with the mask's
-        // fraction places and the digit that decides the rounding, 17 more are
-        // enough (a mask of many places asks again).
-        int wanted = 17 + m.fracPlaces;
-        d = leadingDigits(a, wanted);
-        if (d.exponent + 2 + m.fracPlaces > wanted)
-            d = leadingDigits(a, wanted = d.exponent + 2 + m.fracPlaces);
+        // fraction places and the digit that decides the rounding, 17 more do.
+        d = leadingDigits(a, 17 + m.fracPlaces);
         d = roundSignificant(d, d.exponent + 1 + m.fracPlaces);
     }
-    QString integer;
+    std::string out;
+    if (negative && !d.zero())
+        out += '-';
+    const size_t integerStart = out.size();
     for (int place = d.zero() ? -1 : d.exponent; place >= 0; --place)
-        integer += QLatin1Char(digitAt(d, place));
-    if (integer.size() < m.intMin)
-        integer.prepend(QString(m.intMin - integer.size(), QLatin1Char('0')));
-    QString out = integer;
+        out += digitAt(d, place);
+    const size_t integerPlaces = out.size() - integerStart;
+    if (integerPlaces < static_cast<size_t>(m.intMin))
+        out.insert(integerStart, static_cast<size_t>(m.intMin) - integerPlaces, '0');
     if (m.point)
-        out += QLatin1Char('.') + fraction(d, m);
+        out += '.' + fraction(d, m);
     // A mask without a point and without a '0' would write nothing at all for zero.
-    if (out.isEmpty())
-        out = QStringLiteral("0");
-    return (negative && !d.zero() ? QStringLiteral("-") : QString()) + out;
+    if (out.size() == integerStart)
+        out += '0';
+    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 QString formatScientific(double a, bool negative, const Mask& m) {
@@ -245,7 +246,9 @@ QString formatScientific(double a, bool negative, const Mask& m) {
         // Fraction places of the mantissa, counted from its single leading digit.
         Digits mantissa = d;
         mantissa.exponent = 0;
-        out += QLatin1Char('.') + fraction(mantissa, m);
+        const std::string places = fraction(mantissa, m);
+        out +=
+            QLatin1Char('.') + QLatin1String(places.data(), static_cast<qsizetype>(places.size()));
     }
     if (out.isEmpty())
         out = QStringLiteral("0");
