@@ -100,9 +100,10 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     const Inputs inputs[] = {
         {"ordinary (20 m/s, 45 deg, 9.8, 2 kg)", "20", "45", "0", "9.8", "2", "1000"},
-        // What the monkey had typed when one fill took 1.7-3.0 s under the sanitizers.
-        {"monkey's (g and m -1e-320, theta INF)", ".5", "INF", "2.5", "-1e-320", "-1e-320",
+        // The fields when one fill took 1.7-3.0 s under the sanitizers in a long monkey run.
+        {"monkey's (theta INF, 1.8e308 rows)", ".5", "INF", "2.5", "9.8", "0",
          "1.7976931348623157e308"},
+        {"denormal (g and m -1e-320)", ".5", "30", "2.5", "-1e-320", "-1e-320", "1000"},
         {"tiny (v 1e-300, m 4.9e-324)", "1e-300", "30", "1e-310", "9.8", "4.9e-324", "1000"},
         {"huge (v 1e150, h 1e300)", "1e150", "60", "1e300", "9.8", "1e10", "1000"},
     };
