@@ -220,8 +220,13 @@ QString formatFixed(double a, bool negative, const Mask& m) {
     if (negative && !d.zero())
         out += '-';
     const size_t integerStart = out.size();
-    for (int place = d.zero() ? -1 : d.exponent; place >= 0; --place)
-        out += digitAt(d, place);
+    if (!d.zero() && d.exponent >= 0) {
+        // The digits down to the units, then zeros where they end.
+        const size_t places = static_cast<size_t>(d.exponent) + 1;
+        const size_t known = std::min(places, d.digits.size());
+        out.append(d.digits, 0, known);
+        out.append(places - known, '0');
+    }
     const size_t integerPlaces = out.size() - integerStart;
     if (integerPlaces < static_cast<size_t>(m.intMin))
         out.insert(integerStart, static_cast<size_t>(m.intMin) - integerPlaces, '0');
