@@ -298,9 +298,9 @@ DecimalDigits leadingDigits(double a, int count) {
     // The digits rounded to nine places past the asked ones, and past the 17 that
     // tell doubles apart: cutting them gives the exact value's cut, unless those
     // extra places all read 0 while the exact value is longer, where rounding may
-    // have carried up from ...999. Only a double within about 1e-26 of a shorter
-    // decimal is in that case (and a count as long as a double's whole expansion):
-    // those take every digit. Everything else works out a few dozen digits, not the
+    // have carried up from ...999. Only a double within a relative 1e-26 or so of a
+    // shorter decimal is in that case (and a count as long as a double's whole
+    // expansion): those take every digit. Everything else works out a few dozen digits, not the
     // 767 of a tiny value or the 309 of a huge one.
     constexpr int kGuard = 9;
     const int places = std::max(count, 17) + kGuard;
