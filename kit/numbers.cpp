@@ -10,8 +10,11 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -27,36 +30,39 @@ bool isDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
-// A positive finite value as decimal digits d0 d1 d2 ... (no trailing zeros, d0 not
-// 0) and the exponent of d0: value = d0.d1d2... x 10^exponent.
-struct Digits {
-    std::string digits;
-    int exponent = 0;
-    bool zero() const { return digits.empty(); }
-};
+using Digits = DecimalDigits;
 
+// Digits and exponent of to_chars' scientific text ("d.ddde+x" or "de+x").
 Digits parseScientific(const char* first, const char* last) {
+    const char* e = std::find(first, last, 'e');
     Digits d;
-    const char* e = first;
-    while (e != last && *e != 'e')
-        ++e;
-    for (const char* p = first; p != e; ++p)
-        if (*p >= '0' && *p <= '9')
-            d.digits.push_back(*p);
+    d.digits.reserve(static_cast<size_t>(e - first));
+    d.digits.push_back(*first);
+    if (e - first > 2)
+        d.digits.append(first + 2, e);
     if (e != last)
         std::from_chars(e + (e[1] == '+' ? 2 : 1), last, d.exponent);
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
     return d;
 }
 
 // Every digit of the binary value: a double has at most 767 significant decimal
-// digits, so this precision never rounds. Rounding a decimal string once, from the
-// true value, keeps ties honest (2.675 is 2.67499999... and rounds down).
+// digits, so this precision never rounds.
 Digits exactDigits(double a) {
     char buf[840];
     auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 780);
     return parseScientific(buf, r.ptr);
+}
+
+// An upper bound of how many significant digits the exact value has, given the
+// power of ten of its first digit (or one above): a multiple of 2^-k ends k places
+// after the point, an integer at the units.
+int exactLengthBound(double a, int exponent) {
+    int e2 = 0;
+    const double f = std::frexp(a, &e2);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));
+    e2 += std::countr_zero(m) - 53;
+    return exponent + 1 + std::max(0, -e2);
 }
 
 // The shortest digits that read back as the same value.
@@ -126,7 +132,8 @@ QString plain(double v, int significant) {
     const QString sign = v < 0 ? QStringLiteral("-") : QString();
     if (a < 1e15 && std::trunc(a) == a)
         return sign + QString::number(static_cast<qint64>(a));
-    const Digits d = roundSignificant(exactDigits(a), significant);
+    // One digit past the kept ones decides the rounding.
+    const Digits d = roundSignificant(leadingDigits(a, significant + 1), significant);
     const QString digits =
         QString::fromLatin1(d.digits.data(), static_cast<qsizetype>(d.digits.size()));
     if (d.exponent < -4 || d.exponent >= 15) {
@@ -186,12 +193,14 @@ Mask parseMask(const QString& text) {
     return m;
 }
 
-QString fraction(const Digits& d, const Mask& m) {
-    QString out;
+// The fraction places of the mask: trailing zeros dropped down to the always-written
+// ones. The texts are put together as bytes first: a huge value has hundreds of
+// integer places.
+std::string fraction(const Digits& d, const Mask& m) {
+    std::string out(static_cast<size_t>(m.fracPlaces), '0');
     for (int place = 1; place <= m.fracPlaces; ++place)
-        out += QLatin1Char(digitAt(d, -place));
-    while (out.size() > m.fracMin && out.endsWith(QLatin1Char('0')))
-        out.chop(1);
+        out[static_cast<size_t>(place - 1)] = digitAt(d, -place);
+    out.resize(std::max(out.find_last_not_of('0') + 1, static_cast<size_t>(m.fracMin)));
     return out;
 }
 
@@ -202,27 +211,37 @@ QString formatFixed(double a, bool negative, const Mask& m) {
     if (a >= 9007199254740992.0) {
         d = shortestDigits(a);
     } else if (a != 0) {
-        d = exactDigits(a);
+        // Below 2^53 the integer part has at most 16 digits: with the mask's
+        // fraction places and the digit that decides the rounding, 17 more do.
+        d = leadingDigits(a, 17 + m.fracPlaces);
         d = roundSignificant(d, d.exponent + 1 + m.fracPlaces);
     }
-    QString integer;
-    for (int place = d.zero() ? -1 : d.exponent; place >= 0; --place)
-        integer += QLatin1Char(digitAt(d, place));
-    if (integer.size() < m.intMin)
-        integer.prepend(QString(m.intMin - integer.size(), QLatin1Char('0')));
-    QString out = integer;
+    std::string out;
+    if (negative && !d.zero())
+        out += '-';
+    const size_t integerStart = out.size();
+    if (!d.zero() && d.exponent >= 0) {
+        // The digits down to the units, then zeros where they end.
+        const size_t places = static_cast<size_t>(d.exponent) + 1;
+        const size_t known = std::min(places, d.digits.size());
+        out.append(d.digits, 0, known);
+        out.append(places - known, '0');
+    }
+    const size_t integerPlaces = out.size() - integerStart;
+    if (integerPlaces < static_cast<size_t>(m.intMin))
+        out.insert(integerStart, static_cast<size_t>(m.intMin) - integerPlaces, '0');
     if (m.point)
-        out += QLatin1Char('.') + fraction(d, m);
+        out += '.' + fraction(d, m);
     // A mask without a point and without a '0' would write nothing at all for zero.
-    if (out.isEmpty())
-        out = QStringLiteral("0");
-    return (negative && !d.zero() ? QStringLiteral("-") : QString()) + out;
+    if (out.size() == integerStart)
+        out += '0';
+    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 QString formatScientific(double a, bool negative, const Mask& m) {
     Digits d;
     if (a != 0)
-        d = roundSignificant(exactDigits(a), 1 + m.fracPlaces);
+        d = roundSignificant(leadingDigits(a, 2 + m.fracPlaces), 1 + m.fracPlaces);
     QString out;
     if (!d.zero())
         out += QLatin1Char(d.digits[0]);
@@ -232,7 +251,9 @@ QString formatScientific(double a, bool negative, const Mask& m) {
         // Fraction places of the mantissa, counted from its single leading digit.
         Digits mantissa = d;
         mantissa.exponent = 0;
-        out += QLatin1Char('.') + fraction(mantissa, m);
+        const std::string places = fraction(mantissa, m);
+        out +=
+            QLatin1Char('.') + QLatin1String(places.data(), static_cast<qsizetype>(places.size()));
     }
     if (out.isEmpty())
         out = QStringLiteral("0");
@@ -272,6 +293,35 @@ QLineEdit* fieldOf(QWidget* window, const QString& name) {
 }
 
 }  // namespace
+
+DecimalDigits leadingDigits(double a, int count) {
+    // The digits rounded to nine places past the asked ones, and past the 17 that
+    // tell doubles apart: cutting them gives the exact value's cut, unless those
+    // extra places all read 0 while the exact value is longer, where rounding may
+    // have carried up from ...999. Only a double within a relative 1e-26 or so of a
+    // shorter decimal is in that case (and a count as long as a double's whole
+    // expansion): those take every digit. Everything else works out a few dozen digits, not the
+    // 767 of a tiny value or the 309 of a huge one.
+    constexpr int kGuard = 9;
+    const int places = std::max(count, 17) + kGuard;
+    Digits d;
+    if (count <= 0)
+        return d;
+    if (places < 767) {
+        char buf[800];
+        auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, places - 1);
+        d = parseScientific(buf, r.ptr);
+        if (static_cast<int>(d.digits.size()) <= count && exactLengthBound(a, d.exponent) > places)
+            d = exactDigits(a);
+    } else {
+        d = exactDigits(a);
+    }
+    if (static_cast<int>(d.digits.size()) > count) {
+        d.digits.resize(static_cast<size_t>(count));
+        d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    }
+    return d;
+}
 
 double val(const QString& text) {
     const qsizetype n = text.size();

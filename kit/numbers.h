@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 class QLineEdit;
 class QWidget;
@@ -34,6 +35,18 @@ QString strSingle(float v);
 // sign. A negative value always shows its minus sign; a value that rounds to zero
 // shows none. Non-finite values give INF, -INF or NAN(000).
 QString format(double v, const QString& mask);
+
+// The first `count` significant decimal digits of the exact binary value of a
+// positive finite a, cut (not rounded), without trailing zeros, and the power of
+// ten of the first: a = d0.d1d2... x 10^exponent. Every text above is rounded once
+// from these, so ties are decided on the true value (2.675 is 2.67499999...).
+// No digits for a count of 0 or less.
+struct DecimalDigits {
+    std::string digits;
+    int exponent = 0;
+    bool zero() const { return digits.empty(); }
+};
+DecimalDigits leadingDigits(double a, int count);
 
 // Round(v): half away from zero.
 double roundHalfAway(double v);

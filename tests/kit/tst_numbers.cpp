@@ -4,8 +4,14 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "support/testmain.h"
 
@@ -19,6 +25,61 @@ kit::Precision g_precision = kit::Precision::Thousandths;
 kit::Precision testPrecision() {
     return g_precision;
 }
+
+// Every digit of a positive finite value's binary expansion (at most 767), cut to
+// `count` without trailing zeros: what the formatting rounds from, the slow way.
+kit::DecimalDigits exactDigitsCut(double a, int count) {
+    char buf[840];
+    const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 780);
+    const char* const end = r.ptr;
+    const char* e = std::find(static_cast<const char*>(buf), end, 'e');
+    kit::DecimalDigits d;
+    d.digits = std::string(1, buf[0]) + std::string(static_cast<const char*>(buf) + 2, e);
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, d.exponent);
+    d.digits.resize(std::min<size_t>(d.digits.size(), size_t(std::max(count, 0))));
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    if (d.digits.empty())
+        d.exponent = 0;
+    return d;
+}
+
+// "d0.d1d2...e<exponent>", so that a failure shows both sides.
+QString shownDigits(const kit::DecimalDigits& d) {
+    return QString::fromStdString(d.digits) + QStringLiteral("e%1").arg(d.exponent);
+}
+
+// Values whose texts are hard to get right: ties at a mask's last place in decimal
+// but not in binary (9.995, 2.675), true ties (0.125, 2.5), the largest and the
+// smallest doubles, the edge of the denormals, 1e23 (just below its decimal), and
+// values whose expansion goes on with a run of 17 nines or zeros after 16 digits,
+// where digits rounded short of the run carry into the kept ones.
+const double kHardValues[] = {0.125,
+                              2.5,
+                              0.5,
+                              1.5,
+                              0.0005,
+                              9.995,
+                              2.675,
+                              999.9995,
+                              0.1,
+                              0.3,
+                              1.0 / 3,
+                              -2.5,
+                              1e-5,
+                              0.9999999999999999,
+                              9007199254740991.0,
+                              123456789012345.67,
+                              1e-300,
+                              4.9e-324,
+                              2.2250738585072014e-308,
+                              2.225073858507201e-308,
+                              1e23,
+                              1e308,
+                              1.7976931348623157e308,
+                              8.510309498186985e-262,
+                              2.281477334730478e-291,
+                              7.895608971758472e-281,
+                              1.1083932591989083e-257};
 
 // Optional texts compared as text, so a failure shows what was written.
 QString shown(const std::optional<QString>& text) {
@@ -40,6 +101,13 @@ class TestNumbers : public QObject {
     void format_data();
     void format();
     void formatHugeIntegerPart();
+    void formatHardValues_data();
+    void formatHardValues();
+    void strHardValues_data();
+    void strHardValues();
+    void leadingDigitsOfHardValues_data();
+    void leadingDigitsOfHardValues();
+    void leadingDigitsOfManyValues();
 
     void val_data();
     void val();
@@ -235,6 +303,293 @@ void TestNumbers::formatHugeIntegerPart() {
     QCOMPARE(kit::format(1e23, QStringLiteral("0.00")),
              QStringLiteral("100000000000000000000000.00"));
     QCOMPARE(kit::val(kit::format(1.5e300, QStringLiteral("-#.0##"))), 1.5e300);
+}
+
+// The texts of the hard values under masks that round at every kind of place: the
+// exact binary value decides each tie, whatever the digits are worked out from.
+void TestNumbers::formatHardValues_data() {
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    struct Row {
+        double value;
+        const char* mask;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {0.125, "-#.0##", ".125"},
+        {0.125, "0.00", "0.13"},
+        {0.125, "#", "0"},
+        {0.125, "0.000e+", "1.250e-1"},
+        {0.125, "#.##e", "1.25e-1"},
+        {0.125, "#.####################", ".125"},
+        {0.125, "0.0000000000000000e+", "1.2500000000000000e-1"},
+        {2.5, "-#.0##", "2.5"},
+        {2.5, "0.00", "2.50"},
+        {2.5, "#", "3"},
+        {2.5, "0.000e+", "2.500e+0"},
+        {2.5, "#.##e", "2.5e0"},
+        {2.5, "#.####################", "2.5"},
+        {2.5, "0.0000000000000000e+", "2.5000000000000000e+0"},
+        {0.5, "-#.0##", ".5"},
+        {0.5, "0.00", "0.50"},
+        {0.5, "#", "1"},
+        {0.5, "0.000e+", "5.000e-1"},
+        {0.5, "#.##e", "5.e-1"},
+        {0.5, "#.####################", ".5"},
+        {0.5, "0.0000000000000000e+", "5.0000000000000000e-1"},
+        {1.5, "-#.0##", "1.5"},
+        {1.5, "0.00", "1.50"},
+        {1.5, "#", "2"},
+        {1.5, "0.000e+", "1.500e+0"},
+        {1.5, "#.##e", "1.5e0"},
+        {1.5, "#.####################", "1.5"},
+        {1.5, "0.0000000000000000e+", "1.5000000000000000e+0"},
+        {0.0005, "-#.0##", ".001"},
+        {0.0005, "0.00", "0.00"},
+        {0.0005, "#", "0"},
+        {0.0005, "0.000e+", "5.000e-4"},
+        {0.0005, "#.##e", "5.e-4"},
+        {0.0005, "#.####################", ".00050000000000000001"},
+        {0.0005, "0.0000000000000000e+", "5.0000000000000001e-4"},
+        {9.995, "-#.0##", "9.995"},
+        {9.995, "0.00", "9.99"},
+        {9.995, "#", "10"},
+        {9.995, "0.000e+", "9.995e+0"},
+        {9.995, "#.##e", "9.99e0"},
+        {9.995, "#.####################", "9.9949999999999992184"},
+        {9.995, "0.0000000000000000e+", "9.9949999999999992e+0"},
+        {2.675, "-#.0##", "2.675"},
+        {2.675, "0.00", "2.67"},
+        {2.675, "#", "3"},
+        {2.675, "0.000e+", "2.675e+0"},
+        {2.675, "#.##e", "2.67e0"},
+        {2.675, "#.####################", "2.67499999999999982236"},
+        {2.675, "0.0000000000000000e+", "2.6749999999999998e+0"},
+        {999.9995, "-#.0##", "1000.0"},
+        {999.9995, "0.00", "1000.00"},
+        {999.9995, "#", "1000"},
+        {999.9995, "0.000e+", "1.000e+3"},
+        {999.9995, "#.##e", "1.e3"},
+        {999.9995, "#.####################", "999.99950000000001182343"},
+        {999.9995, "0.0000000000000000e+", "9.9999950000000001e+2"},
+        {0.1, "-#.0##", ".1"},
+        {0.1, "0.00", "0.10"},
+        {0.1, "#", "0"},
+        {0.1, "0.000e+", "1.000e-1"},
+        {0.1, "#.##e", "1.e-1"},
+        {0.1, "#.####################", ".10000000000000000555"},
+        {0.1, "0.0000000000000000e+", "1.0000000000000001e-1"},
+        {0.3, "-#.0##", ".3"},
+        {0.3, "0.00", "0.30"},
+        {0.3, "#", "0"},
+        {0.3, "0.000e+", "3.000e-1"},
+        {0.3, "#.##e", "3.e-1"},
+        {0.3, "#.####################", ".2999999999999999889"},
+        {0.3, "0.0000000000000000e+", "2.9999999999999999e-1"},
+        {1.0 / 3, "-#.0##", ".333"},
+        {1.0 / 3, "0.00", "0.33"},
+        {1.0 / 3, "#", "0"},
+        {1.0 / 3, "0.000e+", "3.333e-1"},
+        {1.0 / 3, "#.##e", "3.33e-1"},
+        {1.0 / 3, "#.####################", ".33333333333333331483"},
+        {1.0 / 3, "0.0000000000000000e+", "3.3333333333333331e-1"},
+        {-2.5, "-#.0##", "-2.5"},
+        {-2.5, "0.00", "-2.50"},
+        {-2.5, "#", "-3"},
+        {-2.5, "0.000e+", "-2.500e+0"},
+        {-2.5, "#.##e", "-2.5e0"},
+        {-2.5, "#.####################", "-2.5"},
+        {-2.5, "0.0000000000000000e+", "-2.5000000000000000e+0"},
+        {1e-5, "-#.0##", ".0"},
+        {1e-5, "0.00", "0.00"},
+        {1e-5, "#", "0"},
+        {1e-5, "0.000e+", "1.000e-5"},
+        {1e-5, "#.##e", "1.e-5"},
+        {1e-5, "#.####################", ".00001"},
+        {1e-5, "0.0000000000000000e+", "1.0000000000000001e-5"},
+        {0.9999999999999999, "-#.0##", "1.0"},
+        {0.9999999999999999, "0.00", "1.00"},
+        {0.9999999999999999, "#", "1"},
+        {0.9999999999999999, "0.000e+", "1.000e+0"},
+        {0.9999999999999999, "#.##e", "1.e0"},
+        {0.9999999999999999, "#.####################", ".99999999999999988898"},
+        {0.9999999999999999, "0.0000000000000000e+", "9.9999999999999989e-1"},
+        {9007199254740991.0, "-#.0##", "9007199254740991.0"},
+        {9007199254740991.0, "0.00", "9007199254740991.00"},
+        {9007199254740991.0, "#", "9007199254740991"},
+        {9007199254740991.0, "0.000e+", "9.007e+15"},
+        {9007199254740991.0, "#.##e", "9.01e15"},
+        {9007199254740991.0, "#.####################", "9007199254740991."},
+        {9007199254740991.0, "0.0000000000000000e+", "9.0071992547409910e+15"},
+        {123456789012345.67, "-#.0##", "123456789012345.672"},
+        {123456789012345.67, "0.00", "123456789012345.67"},
+        {123456789012345.67, "#", "123456789012346"},
+        {123456789012345.67, "0.000e+", "1.235e+14"},
+        {123456789012345.67, "#.##e", "1.23e14"},
+        {123456789012345.67, "#.####################", "123456789012345.671875"},
+        {123456789012345.67, "0.0000000000000000e+", "1.2345678901234567e+14"},
+        {1e-300, "-#.0##", ".0"},
+        {1e-300, "0.000e+", "1.000e-300"},
+        {1e-300, "#.##e", "1.e-300"},
+        {1e-300, "0.0000000000000000e+", "1.0000000000000000e-300"},
+        {4.9e-324, "-#.0##", ".0"},
+        {4.9e-324, "0.000e+", "4.941e-324"},
+        {4.9e-324, "#.##e", "4.94e-324"},
+        {4.9e-324, "0.0000000000000000e+", "4.9406564584124654e-324"},
+        {2.2250738585072014e-308, "-#.0##", ".0"},
+        {2.2250738585072014e-308, "0.000e+", "2.225e-308"},
+        {2.2250738585072014e-308, "#.##e", "2.23e-308"},
+        {2.2250738585072014e-308, "0.0000000000000000e+", "2.2250738585072014e-308"},
+        {2.225073858507201e-308, "-#.0##", ".0"},
+        {2.225073858507201e-308, "0.000e+", "2.225e-308"},
+        {2.225073858507201e-308, "#.##e", "2.23e-308"},
+        {2.225073858507201e-308, "0.0000000000000000e+", "2.2250738585072009e-308"},
+        {1e23, "0.000e+", "1.000e+23"},
+        {1e23, "#.##e", "1.e23"},
+        {1e23, "0.0000000000000000e+", "9.9999999999999992e+22"},
+        {1e308, "0.000e+", "1.000e+308"},
+        {1e308, "#.##e", "1.e308"},
+        {1e308, "0.0000000000000000e+", "1.0000000000000000e+308"},
+        {1.7976931348623157e308, "0.000e+", "1.798e+308"},
+        {1.7976931348623157e308, "#.##e", "1.8e308"},
+        {1.7976931348623157e308, "0.0000000000000000e+", "1.7976931348623157e+308"},
+        {8.510309498186985e-262, "-#.0##", ".0"},
+        {8.510309498186985e-262, "0.000e+", "8.510e-262"},
+        {8.510309498186985e-262, "#.##e", "8.51e-262"},
+        {8.510309498186985e-262, "0.0000000000000000e+", "8.5103094981869850e-262"},
+        {2.281477334730478e-291, "-#.0##", ".0"},
+        {2.281477334730478e-291, "0.000e+", "2.281e-291"},
+        {2.281477334730478e-291, "#.##e", "2.28e-291"},
+        {2.281477334730478e-291, "0.0000000000000000e+", "2.2814773347304780e-291"},
+        {7.895608971758472e-281, "-#.0##", ".0"},
+        {7.895608971758472e-281, "0.000e+", "7.896e-281"},
+        {7.895608971758472e-281, "#.##e", "7.9e-281"},
+        {7.895608971758472e-281, "0.0000000000000000e+", "7.8956089717584715e-281"},
+        {1.1083932591989083e-257, "-#.0##", ".0"},
+        {1.1083932591989083e-257, "0.000e+", "1.108e-257"},
+        {1.1083932591989083e-257, "#.##e", "1.11e-257"},
+        {1.1083932591989083e-257, "0.0000000000000000e+", "1.1083932591989083e-257"},
+    };
+    for (const Row& r : rows)
+        QTest::addRow("%s of %.17g", r.mask, r.value)
+            << QString::fromLatin1(r.mask) << r.value << QString::fromLatin1(r.expected);
+}
+
+void TestNumbers::formatHardValues() {
+    QFETCH(QString, mask);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(kit::format(value, mask), expected);
+}
+
+void TestNumbers::strHardValues_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("single");
+    struct Row {
+        double value;
+        const char* plain;
+        const char* single;
+    };
+    const Row rows[] = {
+        {0.125, "0.125", "0.125"},
+        {2.5, "2.5", "2.5"},
+        {0.5, "0.5", "0.5"},
+        {1.5, "1.5", "1.5"},
+        {0.0005, "0.0005", "0.0005"},
+        {9.995, "9.995", "9.995"},
+        {2.675, "2.675", "2.675"},
+        {999.9995, "999.9995", "999.9995"},
+        {0.1, "0.1", "0.1"},
+        {0.3, "0.3", "0.3"},
+        {1.0 / 3, "0.333333333333333", "0.3333333"},
+        {-2.5, "-2.5", "-2.5"},
+        {1e-5, "1e-5", "1e-5"},
+        {0.9999999999999999, "1", "1"},
+        {9007199254740991.0, "9.00719925474099e+15", "9.007199e+15"},
+        {123456789012345.67, "123456789012346", "123456788103168"},
+        {1e-300, "1e-300", "0"},
+        {4.9e-324, "4.94065645841247e-324", "0"},
+        {2.2250738585072014e-308, "2.2250738585072e-308", "0"},
+        {2.225073858507201e-308, "2.2250738585072e-308", "0"},
+        {1e23, "1e+23", "1e+23"},
+        {1e308, "1e+308", "INF"},
+        {1.7976931348623157e308, "1.79769313486232e+308", "INF"},
+        {8.510309498186985e-262, "8.51030949818698e-262", "0"},
+        {2.281477334730478e-291, "2.28147733473048e-291", "0"},
+        {7.895608971758472e-281, "7.89560897175847e-281", "0"},
+        {1.1083932591989083e-257, "1.10839325919891e-257", "0"},
+    };
+    for (const Row& r : rows)
+        QTest::addRow("%.17g", r.value)
+            << r.value << QString::fromLatin1(r.plain) << QString::fromLatin1(r.single);
+}
+
+void TestNumbers::strHardValues() {
+    QFETCH(double, value);
+    QFETCH(QString, plain);
+    QFETCH(QString, single);
+    QCOMPARE(kit::str(value), plain);
+    QCOMPARE(kit::strSingle(static_cast<float>(value)), single);
+}
+
+void TestNumbers::leadingDigitsOfHardValues_data() {
+    QTest::addColumn<double>("value");
+    for (double v : kHardValues)
+        QTest::addRow("%.17g", v) << std::fabs(v);
+}
+
+// Every count, up to past the longest expansion, gives the exact digits cut there.
+void TestNumbers::leadingDigitsOfHardValues() {
+    QFETCH(double, value);
+    for (int count = 0; count <= 800; ++count) {
+        const kit::DecimalDigits d = kit::leadingDigits(value, count);
+        const kit::DecimalDigits ref = exactDigitsCut(value, count);
+        if (d.digits != ref.digits || d.exponent != ref.exponent)
+            QFAIL(qPrintable(QStringLiteral("%1 digits: %2, exactly %3")
+                                 .arg(count)
+                                 .arg(shownDigits(d), shownDigits(ref))));
+    }
+}
+
+// Random bit patterns (every magnitude, denormals too), short decimals and the
+// doubles next to them, and halves at some decimal place, each at the counts the
+// texts ask for and around the 17 digits that tell doubles apart.
+void TestNumbers::leadingDigitsOfManyValues() {
+    std::mt19937_64 rng(20261218);
+    const int counts[] = {1, 2, 3, 4, 5, 8, 15, 16, 17, 18, 19, 20, 25, 30, 40, 100, 400};
+    for (int i = 0; i < 12000; ++i) {
+        double v = 0;
+        switch (i % 3) {
+            case 0: {
+                const std::uint64_t bits = rng() >> 1;  // positive
+                std::memcpy(&v, &bits, sizeof v);
+                break;
+            }
+            case 1: {
+                const QByteArray text = QByteArray::number(qulonglong(rng() % 100000)) + 'e' +
+                                        QByteArray::number(int(rng() % 640) - 330);
+                v = std::strtod(text.constData(), nullptr);
+                for (int step = int(rng() % 5) - 2; step != 0; step += step > 0 ? -1 : 1)
+                    v = std::nextafter(v, step > 0 ? kInf : 0.0);
+                break;
+            }
+            default:
+                v = double(rng() % 2000001) / 2.0 / std::pow(10.0, double(rng() % 8));
+        }
+        if (!std::isfinite(v) || v <= 0)
+            continue;
+        for (int count : counts) {
+            const kit::DecimalDigits d = kit::leadingDigits(v, count);
+            const kit::DecimalDigits ref = exactDigitsCut(v, count);
+            if (d.digits != ref.digits || d.exponent != ref.exponent)
+                QFAIL(qPrintable(QStringLiteral("%1 at %2 digits: %3, exactly %4")
+                                     .arg(v, 0, 'g', 17)
+                                     .arg(count)
+                                     .arg(shownDigits(d), shownDigits(ref))));
+        }
+    }
 }
 
 void TestNumbers::val_data() {

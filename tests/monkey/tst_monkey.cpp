@@ -879,15 +879,17 @@ void finishFades() {
 // scroll bars follow the height laid out so far. Finishing the layouts of the text
 // areas on screen before the events are handled leaves each as it is once the
 // whole text is laid out, however busy the machine. (A hidden one is finished when
-// it shows; only shown widgets are walked, since the pages not shown are many.)
-void finishTextLayouts(const QWidget* parent) {
-    for (QObject* child : parent->children()) {
-        if (!child->isWidgetType() || static_cast<QWidget*>(child)->isHidden())
-            continue;
-        if (auto* edit = qobject_cast<QTextEdit*>(child))
+// it shows.) The text areas are few and the widgets many: Qt's own search finds
+// them, in the order a walk of the tree meets them, and only those with nothing
+// hidden between them and the window are finished.
+void finishTextLayouts(const QWidget* window) {
+    for (QTextEdit* edit : window->findChildren<QTextEdit*>()) {
+        const QWidget* w = edit;
+        while (w != window && !w->isHidden())
+            w = w->parentWidget();
+        if (w == window)
             if (QAbstractTextDocumentLayout* layout = edit->document()->documentLayout())
                 layout->documentSize();
-        finishTextLayouts(static_cast<QWidget*>(child));
     }
 }
 
