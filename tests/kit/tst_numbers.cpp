@@ -34,7 +34,11 @@ kit::DecimalDigits exactDigitsCut(double a, int count) {
     const char* const end = r.ptr;
     const char* e = std::find(static_cast<const char*>(buf), end, 'e');
     kit::DecimalDigits d;
-    d.digits = std::string(1, buf[0]) + std::string(static_cast<const char*>(buf) + 2, e);
+    // Appended, not joined with operator+: GCC 12 at -O3 warns (-Wrestrict) inside
+    // that operator of two temporary strings, wrongly.
+    d.digits.reserve(size_t(e - buf));
+    d.digits.push_back(buf[0]);
+    d.digits.append(static_cast<const char*>(buf) + 2, size_t(e - (buf + 2)));
     std::from_chars(e + (e[1] == '+' ? 2 : 1), end, d.exponent);
     d.digits.resize(std::min<size_t>(d.digits.size(), size_t(std::max(count, 0))));
     d.digits.erase(d.digits.find_last_not_of('0') + 1);
@@ -281,6 +285,11 @@ void TestNumbers::format_data() {
         {"#.###e+", 1.0005e10, "1.001e+10"},
         {"#.###e+", 6.02214076e23, "6.022e+23"},
         {"0.0e+", 0, "0.0e+0"},
+        // Fixed point from 1e15 up to 2^53, where a value still has a fraction: the
+        // integer digits and the fraction's are both the true value's (exact ties).
+        {"0.0", 1234567890123456.75, "1234567890123456.8"},
+        {"#", 4503599627370495.5, "4503599627370496"},
+        {"-#.0#", -2251799813685247.75, "-2251799813685247.75"},
     };
     for (const Row& r : rows)
         QTest::addRow("%s of %.17g", r.mask, r.value)
