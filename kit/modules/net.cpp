@@ -476,7 +476,7 @@ void endLookup(Transfer& t, bool unanswered = false) {
 }
 
 enum class LookupEnd {
-    Waiting,   // nothing yet
+    Waiting,   // no whole line yet
     Answered,  // the hop goes through the proxy it named, or none
     Failed,    // the hop fails: its proxy is not known
 };
