@@ -20,4 +20,11 @@ using HttpGetEntry = void(const QUrl& url, int timeoutMs, qint64 maxBody, qint64
 inline constexpr const char* kHttpTestAuthoritySymbol = "kelvara_http_test_authority";
 using HttpTestAuthorityEntry = void(const QByteArray& pemFile);
 
+// For tests only: the program run as the desktop's proxy lookup instead of
+// kelvara-proxyquery (its own again with an empty path), and an error (an errno value)
+// that the next start of a lookup fails with, as if the system had refused it (none
+// with 0). Either way a lookup that could not start before is tried again.
+inline constexpr const char* kHttpTestLookupSymbol = "kelvara_http_test_lookup";
+using HttpTestLookupEntry = void(const QByteArray& program, int failNextStart);
+
 }  // namespace kit

@@ -30,8 +30,11 @@
 //   get when this thread ends; and should the program end while it still loads, before
 //   it can ask, by its own check that its parent is still the program;
 // - when it holds more memory than any proxy script needs, by itself.
-// A hop whose address is too long to be given to it fails; where it cannot start at
-// all, hops go without the desktop's proxy, with one warning.
+// A hop whose proxy it cannot tell fails rather than go past the desktop's proxy: its
+// address too long to be given to it, no process or descriptor to be had for it now,
+// or a lookup that ends without its answer line (named once). Where it cannot start
+// at all (its program missing, not executable, not a program), hops go without the
+// desktop's proxy, with one warning.
 
 #include <curl/curl.h>
 
@@ -319,23 +322,58 @@ const QByteArray& proxyQueryProgram() {
     return program;
 }
 
+// Set by tests only (kelvara_http_test_lookup): the program run as the lookup instead
+// of kelvara-proxyquery, and an error that its next start fails with.
+std::mutex testLookupMutex;
+QByteArray testLookupProgram;
+int testStartError = 0;
+
+// The program run as the lookup.
+QByteArray lookupProgram() {
+    std::lock_guard lock(testLookupMutex);
+    return testLookupProgram.isEmpty() ? proxyQueryProgram() : testLookupProgram;
+}
+
 // Set once the lookup cannot start at all (its program missing or not startable): from
 // then on every hop goes without the desktop's proxy, as the one warning says, instead
-// of trying again at each hop. The network thread's.
-bool lookupUnavailable = false;
+// of trying again at each hop. The network thread's (a test's seam clears it).
+std::atomic<bool> lookupUnavailable{false};
 
 enum class LookupStart {
     Started,      // the hop waits for its answer
     Unavailable,  // the hop goes without the desktop's proxy
-    Refused,      // the hop fails: its address cannot be given to the lookup
+    Failed,       // the hop fails: its proxy cannot be known now
 };
+
+// Whether a start that failed with `error` fails the same way at every hop: the
+// program missing, not executable or not a program. Any other failure (no process,
+// memory or descriptor to be had now, or one not known to last) may pass.
+bool failsAtEveryStart(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+        case ELOOP:
+        case ENAMETOOLONG:  // missing
+        case EACCES:
+        case EPERM:  // not executable
+        case ENOEXEC:
+        case EISDIR:
+        case ELIBBAD:  // not a program (or its loader is none)
+            return true;
+        default:
+            return false;
+    }
+}
 
 // Starts the desktop's proxy lookup for t.url.
 LookupStart startLookup(Transfer& t) {
-    const QByteArray& program = proxyQueryProgram();
-    int out[2];
-    if (lookupUnavailable || program.isEmpty() || pipe2(out, O_CLOEXEC) != 0)
+    const QByteArray program = lookupProgram();
+    if (lookupUnavailable || program.isEmpty())
         return LookupStart::Unavailable;
+    int out[2];
+    // No descriptor to be had now: this hop's proxy is not known, the next one's may be.
+    if (pipe2(out, O_CLOEXEC) != 0)
+        return LookupStart::Failed;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -350,15 +388,22 @@ LookupStart startLookup(Transfer& t) {
     QByteArray url = t.url.toEncoded();
     char* argv[] = {const_cast<char*>(program.constData()), parent.data(), url.data(), nullptr};
     pid_t pid = 0;
-    const int failed = posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ);
+    int failed = 0;
+    {
+        std::lock_guard lock(testLookupMutex);
+        failed = std::exchange(testStartError, 0);
+    }
+    if (!failed)
+        failed = posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (failed) {
         close(out[0]);
-        // An address longer than an argument may be (a redirect's Location, encoded):
-        // this hop's proxy is not known, so it is not sent at all.
-        if (failed == E2BIG)
-            return LookupStart::Refused;
+        // An address longer than an argument may be (a redirect's Location, encoded),
+        // or no process, memory or descriptor to be had for the lookup now: this hop's
+        // proxy is not known, so it is not sent at all. The next hop tries again.
+        if (!failsAtEveryStart(failed))
+            return LookupStart::Failed;
         lookupUnavailable = true;
         static std::once_flag said;
         std::call_once(said, [&] {
@@ -374,19 +419,43 @@ LookupStart startLookup(Transfer& t) {
     return LookupStart::Started;
 }
 
+// Names, once in the run, a lookup that ended by itself without its answer: by a
+// signal (a crash) or a failing exit (its memory bound's among them). Any thread.
+void sayEndedUnanswered(const QByteArray& program, int status) {
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return;
+    static std::once_flag said;
+    std::call_once(said, [&] {
+        const QByteArray how = WIFSIGNALED(status)
+                                   ? "killed by signal " + QByteArray::number(WTERMSIG(status)) +
+                                         " (" + QByteArray(sigdescr_np(WTERMSIG(status))) + ")"
+                                   : "exit status " + QByteArray::number(WEXITSTATUS(status));
+        qWarning("kit: a request failed, its proxy not known: %s ended without an answer: %s",
+                 program.constData(), how.constData());
+    });
+}
+
 // Collects an ended lookup's exit status without waiting for it here: a process killed
 // is gone only once the kernel has freed its memory, which neither the network thread
-// nor the quit waits on. One not yet gone is waited for by a thread of its own.
-void reap(pid_t pid) {
+// nor the quit waits on. One not yet gone is waited for by a thread of its own. How it
+// ended is named (sayEndedUnanswered) when `unanswered` names its program.
+void reap(pid_t pid, const QByteArray& unanswered) {
+    int status = 0;
     int reaped = 0;
-    while ((reaped = waitpid(pid, nullptr, WNOHANG)) < 0 && errno == EINTR) {
+    while ((reaped = waitpid(pid, &status, WNOHANG)) < 0 && errno == EINTR) {
     }
+    if (reaped == pid && !unanswered.isEmpty())
+        sayEndedUnanswered(unanswered, status);
     if (reaped != 0)
         return;  // collected now (or not ours to collect)
     try {
-        std::thread([pid] {
-            while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        std::thread([pid, unanswered] {
+            int status = 0;
+            int reaped = 0;
+            while ((reaped = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
             }
+            if (reaped == pid && !unanswered.isEmpty())
+                sayEndedUnanswered(unanswered, status);
         }).detach();
     } catch (const std::system_error&) {
         // No thread to be had: it stays a zombie until the program ends.
@@ -394,42 +463,53 @@ void reap(pid_t pid) {
 }
 
 // Ends the lookup, where it runs, at once: a lookup still waiting on a proxy script
-// is abandoned.
-void endLookup(Transfer& t) {
+// is abandoned. One whose output ended without its answer (`unanswered`) has ended by
+// itself, or soon does: the kill no longer changes how, which is named.
+void endLookup(Transfer& t, bool unanswered = false) {
     if (!t.lookup)
         return;
     kill(t.lookup, SIGKILL);
     close(t.lookupOut);
-    reap(t.lookup);
+    reap(t.lookup, unanswered ? lookupProgram() : QByteArray());
     t.lookup = 0;
     t.lookupOut = -1;
 }
 
-// Reads what the lookup has printed. True once it has answered (or failed), with
-// the proxy in `proxy` (empty for none) and the lookup ended.
-bool lookupAnswered(Transfer& t, QByteArray& proxy) {
+enum class LookupEnd {
+    Waiting,   // no whole line yet
+    Answered,  // the hop goes through the proxy it named, or none
+    Failed,    // the hop fails: its proxy is not known
+};
+
+// Reads what the lookup has printed. Once it has printed its line, the proxy is in
+// `proxy` (empty for none). A lookup that answers always prints a line: one whose
+// output ends without a whole line (crashed, killed, ended at its memory bound) or
+// runs past any answer's length tells nothing of the hop's proxy. The lookup is
+// ended unless it is Waiting.
+LookupEnd lookupAnswer(Transfer& t, QByteArray& proxy) {
     char buffer[512];
+    ssize_t got = 0;
     for (;;) {
-        const ssize_t got = read(t.lookupOut, buffer, sizeof buffer);
+        got = read(t.lookupOut, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return false;
+            return LookupEnd::Waiting;
         if (got > 0)
             t.lookupAnswer.append(buffer, got);
         if (got <= 0 || t.lookupAnswer.contains('\n') || t.lookupAnswer.size() > kMaxProxyAnswer)
             break;
     }
-    endLookup(t);
-    proxy.clear();
     const qsizetype end = t.lookupAnswer.indexOf('\n');
+    endLookup(t, end < 0 && got == 0);
+    proxy.clear();
     if (end < 0)
-        return true;  // it ended without an answer: no proxy
+        return LookupEnd::Failed;
     const QUrl address = QUrl::fromEncoded(t.lookupAnswer.left(end), QUrl::StrictMode);
     if (address.isValid() && !address.host().isEmpty() &&
         (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("socks5h")))
         proxy = address.toEncoded();
-    return true;
+    return LookupEnd::Answered;
 }
 
 // ---- the network thread ------------------------------------------------------------
@@ -478,10 +558,13 @@ void Network::run() {
             return false;
         });
 
-        // Hops whose proxy lookup has answered are sent.
+        // Hops whose proxy lookup has answered are sent; those whose lookup ended
+        // without an answer fail.
         std::erase_if(active, [&](const std::shared_ptr<Transfer>& t) {
             QByteArray proxy;
-            if (!t->lookup || !lookupAnswered(*t, proxy) || send(multi, *t, proxy))
+            const LookupEnd lookup = t->lookup ? lookupAnswer(*t, proxy) : LookupEnd::Waiting;
+            if (lookup == LookupEnd::Waiting ||
+                (lookup == LookupEnd::Answered && send(multi, *t, proxy)))
                 return false;
             end(multi, *t);
             answer(t, false);
@@ -603,7 +686,7 @@ bool Network::hop(CURLM* multi, Transfer& t) {
         switch (startLookup(t)) {
             case LookupStart::Started:
                 return true;
-            case LookupStart::Refused:
+            case LookupStart::Failed:
                 return false;
             case LookupStart::Unavailable:
                 break;
@@ -677,3 +760,12 @@ extern "C" Q_DECL_EXPORT void kelvara_http_test_authority(const QByteArray& pemF
     testAuthority = pemFile;
 }
 static_assert(std::is_same_v<decltype(kelvara_http_test_authority), kit::HttpTestAuthorityEntry>);
+
+extern "C" Q_DECL_EXPORT void kelvara_http_test_lookup(const QByteArray& program,
+                                                       int failNextStart) {
+    std::lock_guard lock(testLookupMutex);
+    testLookupProgram = program;
+    testStartError = failNextStart;
+    lookupUnavailable = false;
+}
+static_assert(std::is_same_v<decltype(kelvara_http_test_lookup), kit::HttpTestLookupEntry>);

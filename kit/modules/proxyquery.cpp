@@ -2,7 +2,8 @@
 // one http or https address, as Qt reports it (QNetworkProxyFactory::systemProxyForQuery,
 // which Debian's Qt asks libproxy), in curl's form ("http://host:port",
 // "socks5h://host:port"), or an empty line for none. PARENT is the pid of the program
-// that started it.
+// that started it. Every answer is a whole line: a lookup that ends without one (at its
+// memory bound, crashed) fails its hop rather than send it past the desktop's proxy.
 //
 // The network module runs it rather than asking Qt in its own process: the lookup
 // may fetch a proxy script (PAC) with no deadline and no way to cancel it, and a

@@ -179,6 +179,41 @@ class TrustOnly {
     }
 };
 
+// For as long as it lives, the desktop's proxy lookup is the given program (the
+// module's own with an empty path) and its next start fails with the given error
+// (none with 0): the network module's seam for tests.
+class LookupAs {
+  public:
+    explicit LookupAs(const QByteArray& program, int failNextStart = 0) {
+        set(program, failNextStart);
+    }
+    ~LookupAs() { set({}, 0); }
+
+  private:
+    static void set(const QByteArray& program, int failNextStart) {
+        auto* lookup = reinterpret_cast<kit::HttpTestLookupEntry*>(
+            kit::moduleFunction(QLatin1String(kit::kNetModule), kit::kHttpTestLookupSymbol));
+        QVERIFY(lookup);
+        lookup(program, failNextStart);
+    }
+};
+
+// A lookup program of the test's own: a shell script of the given lines.
+class ScriptedLookup {
+  public:
+    explicit ScriptedLookup(const QByteArray& lines) {
+        QFile file(dir_.filePath(QStringLiteral("lookup")));
+        made_ = file.open(QIODevice::WriteOnly) && file.write("#!/bin/sh\n" + lines + "\n") > 0 &&
+                file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    }
+    bool made() const { return made_; }
+    QByteArray path() const { return QFile::encodeName(dir_.filePath(QStringLiteral("lookup"))); }
+
+  private:
+    QTemporaryDir dir_;
+    bool made_ = false;
+};
+
 // Answers every request with the given raw HTTP response, over TLS with the given
 // certificate.
 class HttpsServer : public QTcpServer {
@@ -626,10 +661,18 @@ class TestHttp : public QObject {
         ::close(held);
     }
 
-    // A lookup whose program is killed ends with it, however soon: here as soon as the
-    // lookup's process exists, while it is still loading. This test's program is
-    // that program's parent and adopts the orphan (as a child subreaper) to see it end.
+    // A lookup whose program is killed ends with it, whatever it is doing: while it is
+    // still loading (here as soon as its process exists, before it can ask for its end
+    // with the program), and while it waits on its script, by the signal it asked for.
+    // This test's program is that program's parent and adopts the orphan (as a child
+    // subreaper) to see it end.
+    void aLookupEndsWithItsProgramKilled_data() {
+        QTest::addColumn<bool>("loading");
+        QTest::newRow("while it loads") << true;
+        QTest::newRow("while it waits on its script") << false;
+    }
     void aLookupEndsWithItsProgramKilled() {
+        QFETCH(bool, loading);
         const QByteArray scriptToWaitOn = qgetenv("KELVARA_TEST_LOOKUP_SCRIPT");
         if (!scriptToWaitOn.isEmpty()) {  // the program that is killed
             Environment environment;
@@ -653,29 +696,42 @@ class TestHttp : public QObject {
         program.setStandardOutputFile(QProcess::nullDevice());
         program.setStandardErrorFile(QProcess::nullDevice());
         program.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("aLookupEndsWithItsProgramKilled")});
+                      {QStringLiteral("aLookupEndsWithItsProgramKilled:") +
+                       QLatin1String(QTest::currentDataTag())});
         QVERIFY(program.waitForStarted(30000));
         const pid_t programPid = pid_t(program.processId());
-        // Looked for without the event loop, to be caught as it starts.
         QList<pid_t> lookups;
         QElapsedTimer clock;
-        clock.start();
-        while ((lookups = childrenOf(programPid)).isEmpty() && clock.elapsed() < 60000)
-            usleep(100);
-        QCOMPARE(lookups.size(), 1);
+        if (loading) {
+            // Looked for without the event loop, to be caught as it starts.
+            clock.start();
+            while ((lookups = childrenOf(programPid)).isEmpty() && clock.elapsed() < 60000)
+                usleep(100);
+            QCOMPARE(lookups.size(), 1);
+            // Held where it is until its program has gone whole (a large one takes a
+            // while to end, which would leave the lookup time to load): so it is still
+            // loading.
+            kill(lookups.first(), SIGSTOP);
+            kill(programPid, SIGKILL);
+            const bool programEnded = program.waitForFinished(30000);
+            kill(lookups.first(), SIGCONT);
+            QVERIFY(programEnded);
+        } else {
+            // Loaded, and its question to the script's server left unanswered.
+            QTRY_VERIFY_WITH_TIMEOUT(script.connections > 0, 60000);
+            lookups = childrenOf(programPid);
+            QCOMPARE(lookups.size(), 1);
+            kill(programPid, SIGKILL);
+            QVERIFY(program.waitForFinished(30000));
+        }
         const pid_t lookup = lookups.first();
-        // Held where it is until its program has gone whole (a large one takes a while
-        // to end, which would leave the lookup time to load): so it is still loading.
-        kill(lookup, SIGSTOP);
-        kill(programPid, SIGKILL);
-        const bool programEnded = program.waitForFinished(30000);
-        kill(lookup, SIGCONT);
-        QVERIFY(programEnded);
         // Now this program's child, unless it had ended and was collected already.
         bool ended = false;
+        int status = 0;
+        pid_t reaped = 0;
         clock.restart();
         while (!ended && clock.elapsed() < 20000) {
-            const pid_t reaped = waitpid(lookup, nullptr, WNOHANG);
+            reaped = waitpid(lookup, &status, WNOHANG);
             ended = reaped == lookup || (reaped < 0 && errno == ECHILD);
             if (!ended)
                 QTest::qWait(20);
@@ -688,6 +744,11 @@ class TestHttp : public QObject {
         // Within the time it takes to load (a sanitizer build on a loaded machine
         // included), not when the script comes, which is never.
         QVERIFY2(ended, qPrintable(QStringLiteral("still running after %1 ms").arg(took)));
+        if (!loading) {
+            QCOMPARE(reaped, lookup);
+            QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
+                     qPrintable(QStringLiteral("status %1").arg(status)));
+        }
     }
 
     // A hop whose address is too long to be given to the lookup (over 128 KB, encoded:
@@ -715,6 +776,98 @@ class TestHttp : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
         QCOMPARE(calls, (Calls{{"1000.5", true}}));
         QCOMPARE(proxy.requests.size(), 1);
+    }
+
+    // A lookup that answers prints a whole line, an empty one for no proxy. One whose
+    // output ends without it (ended at its memory bound, killed, crashed, an address
+    // cut short) tells nothing of the hop's proxy: the hop fails, and nothing goes
+    // past the desktop's proxy (here the one HTTP_PROXY names) to the server.
+    void aLookupEndingWithoutItsLineFailsTheHop_data() {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("an empty line") << QByteArray("echo") << true;
+        QTest::newRow("no line, exit status 3") << QByteArray("exit 3") << false;
+        QTest::newRow("killed") << QByteArray("kill -KILL $$") << false;
+        QTest::newRow("crashed") << QByteArray("ulimit -c 0\nkill -SEGV $$") << false;
+        QTest::newRow("an address cut short") << QByteArray("printf http://127.0.0.1:9") << false;
+    }
+    void aLookupEndingWithoutItsLineFailsTheHop() {
+        QFETCH(QByteArray, lines);
+        QFETCH(bool, answered);
+        kelvaratest::EndlessServer server({{QStringLiteral("/v.text"), "1000.5"}});
+        kelvaratest::ForwardProxy proxy;
+        Environment environment;
+        environment.unset("no_proxy");
+        environment.set("HTTP_PROXY", proxy.address());
+        ScriptedLookup lookup(lines);
+        QVERIFY(lookup.made());
+        LookupAs scripted(lookup.path());
+        QObject context;
+        Calls calls;
+        kit::httpGet(server.url("/v.text"), 5000, 100, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QVERIFY(proxy.requests.isEmpty());
+        if (answered) {
+            QCOMPARE(calls, (Calls{{"1000.5", true}}));
+            QCOMPARE(server.requests(), 1);
+        } else {
+            QCOMPARE(calls, (Calls{{QByteArray(), false}}));
+            QCOMPARE(server.requests(), 0);
+        }
+    }
+
+    // A lookup that ended by itself without its line, by a signal or a failing exit,
+    // is named once in a run: here the test above run alone, in a program of its own.
+    void aLookupEndingWithoutItsLineIsNamedOnce() {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("aLookupEndingWithoutItsLineFailsTheHop")});
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 output.constData());
+        QCOMPARE(output.count("ended without an answer"), 1);
+        QVERIFY2(output.contains("ended without an answer: exit status 3"), output.constData());
+    }
+
+    // A start that fails for want of a process, memory or descriptors fails that hop
+    // alone (nothing goes past the desktop's proxy), and the next hop goes through the
+    // proxy. One that fails as it would at every hop (the program missing, not
+    // executable, not a program) is kept for the run: hops go without the desktop's
+    // proxy, the next one too.
+    void aLookupThatDoesNotStart_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("lasting");
+        QTest::newRow("EAGAIN") << EAGAIN << false;
+        QTest::newRow("ENOMEM") << ENOMEM << false;
+        QTest::newRow("EMFILE") << EMFILE << false;
+        QTest::newRow("ENOENT") << ENOENT << true;
+        QTest::newRow("EACCES") << EACCES << true;
+        QTest::newRow("ENOEXEC") << ENOEXEC << true;
+    }
+    void aLookupThatDoesNotStart() {
+        QFETCH(int, error);
+        QFETCH(bool, lasting);
+        kelvaratest::EndlessServer server({{QStringLiteral("/v.text"), "1000.5"}});
+        kelvaratest::ForwardProxy proxy;
+        Environment environment;
+        environment.unset("no_proxy");
+        environment.set("HTTP_PROXY", proxy.address());
+        LookupAs failingOnce({}, error);
+        QObject context;
+        Calls calls;
+        kit::httpGet(server.url("/v.text"), 5000, 100, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QVERIFY(proxy.requests.isEmpty());
+        QCOMPARE(calls, lasting ? (Calls{{"1000.5", true}}) : (Calls{{QByteArray(), false}}));
+        QCOMPARE(server.requests(), lasting ? 1 : 0);
+
+        calls.clear();
+        kit::httpGet(server.url("/v.text"), 5000, 100, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QCOMPARE(calls, (Calls{{"1000.5", true}}));
+        QCOMPARE(proxy.requests.size(), lasting ? 0 : 1);
     }
 
     // Without a variable that curl reads, the proxy Qt reports for the URL is used, as
