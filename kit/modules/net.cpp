@@ -505,10 +505,14 @@ LookupEnd lookupAnswer(Transfer& t, QByteArray& proxy) {
     proxy.clear();
     if (end < 0)
         return LookupEnd::Failed;
+    if (end == 0)
+        return LookupEnd::Answered;  // an empty line: no proxy
+    // A line that names no proxy we can use tells as little as none.
     const QUrl address = QUrl::fromEncoded(t.lookupAnswer.left(end), QUrl::StrictMode);
-    if (address.isValid() && !address.host().isEmpty() &&
-        (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("socks5h")))
-        proxy = address.toEncoded();
+    if (!address.isValid() || address.host().isEmpty() ||
+        (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("socks5h")))
+        return LookupEnd::Failed;
+    proxy = address.toEncoded();
     return LookupEnd::Answered;
 }
 

@@ -790,6 +790,8 @@ class TestHttp : public QObject {
         QTest::newRow("killed") << QByteArray("kill -KILL $$") << false;
         QTest::newRow("crashed") << QByteArray("ulimit -c 0\nkill -SEGV $$") << false;
         QTest::newRow("an address cut short") << QByteArray("printf http://127.0.0.1:9") << false;
+        QTest::newRow("a line naming no proxy of ours")
+            << QByteArray("echo ftp://127.0.0.1:9") << false;
     }
     void aLookupEndingWithoutItsLineFailsTheHop() {
         QFETCH(QByteArray, lines);
