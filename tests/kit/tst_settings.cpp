@@ -75,16 +75,12 @@ class FolderWatch {
                 IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR);
             if (watch >= 0)
                 folders_.insert(watch, folder);
-            else
-                qWarning("cannot watch %s: %s", qPrintable(folder), strerror(errno));
         }
     }
     ~FolderWatch() { ::close(fd_); }
     FolderWatch(const FolderWatch&) = delete;
     FolderWatch& operator=(const FolderWatch&) = delete;
-    bool watching(const QString& folder) const {
-        return std::find(folders_.begin(), folders_.end(), folder) != folders_.end();
-    }
+    bool watching(const QString& folder) const { return folders_.key(folder, -1) >= 0; }
     // What was seen in `folder` until now.
     QStringList seen(const QString& folder) {
         alignas(inotify_event) char events[4096];
@@ -159,10 +155,6 @@ class TestSettings : public QObject {
         kit::setSettingsFileJudgedHook({});
         removeAnything(confFile());
         kit::rereadSettingsFile();
-    }
-    void cleanup() {
-        qputenv("TMPDIR", QFile::encodeName(tmp()));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime()));
     }
 
     void defaultsWithoutAFile() {
@@ -361,39 +353,22 @@ class TestSettings : public QObject {
         QTest::addColumn<QString>("tmp");
         QTest::addColumn<QString>("runtime");
         QTest::addColumn<QString>("at");
-        QTest::newRow("temporary folder") << "folder"
-                                          << "folder"
-                                          << "tmp";
-        QTest::newRow("no TMPDIR") << "unset"
-                                   << "folder"
-                                   << "";
-        QTest::newRow("temporary folder a file") << "file"
-                                                 << "folder"
-                                                 << "runtime";
-        QTest::newRow("temporary folder read-only") << "read-only"
-                                                    << "folder"
-                                                    << "runtime";
-        QTest::newRow("temporary folder missing") << "missing"
-                                                  << "folder"
-                                                  << "runtime";
-        QTest::newRow("temporary folder relative") << "relative"
-                                                   << "folder"
-                                                   << "runtime";
-        QTest::newRow("temporary folder relative, there") << "relative there"
-                                                          << "folder"
-                                                          << "runtime";
-        QTest::newRow("temporary folder the root") << "root"
-                                                   << "folder"
-                                                   << "runtime";
-        QTest::newRow("temporary folder a link to the root") << "link to root"
-                                                             << "folder"
-                                                             << "runtime";
-        QTest::newRow("no runtime folder") << "file"
-                                           << "unset"
-                                           << "config";
-        QTest::newRow("runtime folder relative") << "file"
-                                                 << "relative"
-                                                 << "config";
+        const auto row = [](const char* name, const char* tmp, const char* runtime,
+                            const char* at) {
+            QTest::newRow(name) << QString(tmp) << QString(runtime) << QString(at);
+        };
+        row("temporary folder", "folder", "folder", "tmp");
+        // In /tmp, which is not watched.
+        row("no TMPDIR", "unset", "folder", "");
+        row("temporary folder a file", "file", "folder", "runtime");
+        row("temporary folder read-only", "read-only", "folder", "runtime");
+        row("temporary folder missing", "missing", "folder", "runtime");
+        row("temporary folder relative", "relative", "folder", "runtime");
+        row("temporary folder relative, there", "relative there", "folder", "runtime");
+        row("temporary folder the root", "root", "folder", "runtime");
+        row("temporary folder a link to the root", "link to root", "folder", "runtime");
+        row("no runtime folder", "file", "unset", "config");
+        row("runtime folder relative", "file", "relative", "config");
     }
     void readWhereverTheCopyCanBeMade() {
         QFETCH(QString, tmp);
