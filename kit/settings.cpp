@@ -3,13 +3,22 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include "kit/filekind.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace kit {
@@ -63,28 +72,240 @@ std::function<void()>& judgedHook() {
     return hook;
 }
 
-// The settings' own keys in INI text, read by QSettings as it reads any INI file:
-// from a copy in a private temporary folder (only this user can reach it, and it is
-// made afresh), named anew each time, so that QSettings, which keeps what it read of
-// a file by its name, never takes one Kelvara.conf for another. False when no copy
-// can be made there.
-bool parseConf(const QByteArray& bytes, QHash<QString, QVariant>& values) {
-    const QTemporaryDir folder;
-    if (!folder.isValid())
+// Private copies of Kelvara.conf are folders of this name (and six random letters or
+// digits) with the copy inside.
+constexpr char kCopyFolderPrefix[] = "Kelvara-conf-";
+constexpr int kCopyFolderRandom = 6;
+constexpr char kCopyFolderLetters[] =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr char kCopyName[] = "Kelvara.conf";
+
+QString errorText(int error) {
+    return QString::fromLocal8Bit(strerror(error));
+}
+
+bool isCopyFolderName(const char* name) {
+    const size_t prefix = sizeof kCopyFolderPrefix - 1;
+    if (strncmp(name, kCopyFolderPrefix, prefix) != 0 || strlen(name) != prefix + kCopyFolderRandom)
         return false;
-    const QString name = folder.filePath(QStringLiteral("Kelvara.conf"));
-    {
-        QFile copy(name);
-        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                       QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-            copy.write(bytes) != bytes.size() || !copy.flush())
+    for (const char* c = name + prefix; *c; ++c)
+        if (!strchr(kCopyFolderLetters, *c))
             return false;
-    }
-    const QSettings conf(name, QSettings::IniFormat);
-    for (auto it = defaults().begin(); it != defaults().end(); ++it)
-        if (conf.contains(it.key()))
-            values.insert(it.key(), conf.value(it.key()));
     return true;
+}
+
+QByteArray newCopyFolderName() {
+    QByteArray name(kCopyFolderPrefix);
+    for (int i = 0; i < kCopyFolderRandom; ++i)
+        name += kCopyFolderLetters[QRandomGenerator::global()->bounded(
+            int(sizeof kCopyFolderLetters - 1))];
+    return name;
+}
+
+// A folder a private copy may be made in: what the warning calls it, its path, and
+// why it is not tried (empty: it is).
+struct CopyPlace {
+    QString what;
+    QString path;
+    QString why;
+};
+
+// Where a private copy is tried, in order: the temporary folder, the runtime folder,
+// and the folder Kelvara.conf is in. Only absolute paths: a relative one would put it
+// wherever the program was started. The runtime folder is XDG_RUNTIME_DIR itself, not
+// QStandardPaths' runtime location, which without it makes a folder in the temporary
+// folder (already tried) and warns.
+QList<CopyPlace> copyPlaces(const QString& confFolder) {
+    QList<CopyPlace> places;
+    const auto add = [&places](const QString& what, const QString& path, const QString& unset) {
+        CopyPlace place{what, path, {}};
+        if (path.isEmpty())
+            place.why = unset;
+        else if (!QDir::isAbsolutePath(path))
+            place.why = QStringLiteral("it is not an absolute path");
+        places.append(place);
+    };
+    const QString tmp = qEnvironmentVariable("TMPDIR");
+    add(QStringLiteral("the temporary folder"), tmp.isEmpty() ? QStringLiteral("/tmp") : tmp, {});
+    add(QStringLiteral("the runtime folder"), qEnvironmentVariable("XDG_RUNTIME_DIR"),
+        QStringLiteral("XDG_RUNTIME_DIR is not set"));
+    add(QStringLiteral("its own folder"), confFolder, {});
+    return places;
+}
+
+// Opens the folder of a place; -1 with `why` said when it is no folder, or is the
+// file system's root, where no copy is ever made.
+int openCopyPlace(const CopyPlace& place, QString& why) {
+    const int fd =
+        ::open(QFile::encodeName(place.path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        why = errorText(errno);
+        return -1;
+    }
+    struct stat folder, root;
+    if (::fstat(fd, &folder) == 0 && ::stat("/", &root) == 0 && folder.st_dev == root.st_dev &&
+        folder.st_ino == root.st_ino) {
+        ::close(fd);
+        why = QStringLiteral("it is the root folder");
+        return -1;
+    }
+    return fd;
+}
+
+// Removes the entries of the folder `fd` that are no folders (a link is removed, never
+// followed).
+void removeFilesIn(int fd) {
+    const int listing = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const dir = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (!dir) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir))
+        if (entry->d_type != DT_DIR)
+            ::unlinkat(fd, entry->d_name, 0);
+    ::closedir(dir);
+}
+
+// Removes what earlier runs that ended while their copy existed (a crash, a kill) left
+// in the place `placeFd`: this user's copy folders that no run holds. A run holds the
+// lock of its folder as long as it uses it, so one in use is never taken.
+void removeLeftovers(int placeFd) {
+    const int listing = ::openat(placeFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const dir = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (!dir) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        if ((entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN) ||
+            !isCopyFolderName(entry->d_name))
+            continue;
+        const int folder =
+            ::openat(placeFd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder < 0)
+            continue;
+        struct stat st;
+        if (::fstat(folder, &st) == 0 && st.st_uid == ::geteuid() &&
+            ::flock(folder, LOCK_EX | LOCK_NB) == 0) {
+            removeFilesIn(folder);
+            ::unlinkat(placeFd, entry->d_name, AT_REMOVEDIR);
+        }
+        ::close(folder);
+    }
+    ::closedir(dir);
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+        if (n < 0 && errno != EINTR)
+            return false;
+        if (n > 0)
+            at += n;
+    }
+    return true;
+}
+
+// The settings' own keys in INI text, read by QSettings as it reads any INI file:
+// from a copy in a private folder made afresh in the place `placeFd` (only this user
+// can reach it) and named anew each time, so that QSettings, which keeps what it read
+// of a file by its name, never takes one Kelvara.conf for another. The folder is
+// locked while it is in use and removed, copy and all, once it is read. 0, or the
+// error that kept a copy from being made there.
+int parseConfIn(int placeFd, const QString& placePath, const QByteArray& bytes,
+                QHash<QString, QVariant>& values) {
+    // A fresh folder is taken by another start's removal of leftovers only in the
+    // moment before it is locked; a new one is made then.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QByteArray name = newCopyFolderName();
+        if (::mkdirat(placeFd, name.constData(), 0700) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return errno;
+        }
+        const int folder =
+            ::openat(placeFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder < 0) {
+            const int error = errno;
+            if (error == ENOENT)
+                continue;
+            ::unlinkat(placeFd, name.constData(), AT_REMOVEDIR);
+            return error;
+        }
+        // Where the file system has no locks, nothing removes the folder while it is in
+        // use either (only a folder that is locked is taken as a leftover).
+        if (::flock(folder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(folder);
+            continue;
+        }
+        // Exactly these, whatever the umask.
+        ::fchmod(folder, 0700);
+        const int copy =
+            ::openat(folder, kCopyName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (copy < 0) {
+            const int error = errno;
+            ::close(folder);
+            if (error == ENOENT)
+                continue;
+            ::unlinkat(placeFd, name.constData(), AT_REMOVEDIR);
+            return error;
+        }
+        ::fchmod(copy, 0600);
+        int error = writeAll(copy, bytes) ? 0 : errno;
+        if (::close(copy) != 0 && error == 0)
+            error = errno;
+        if (error == 0) {
+            const QString path = QDir(placePath).filePath(QString::fromLatin1(name) + '/' +
+                                                          QLatin1String(kCopyName));
+            const QSettings conf(path, QSettings::IniFormat);
+            for (auto it = defaults().begin(); it != defaults().end(); ++it)
+                if (conf.contains(it.key()))
+                    values.insert(it.key(), conf.value(it.key()));
+        }
+        ::unlinkat(folder, kCopyName, 0);
+        ::unlinkat(placeFd, name.constData(), AT_REMOVEDIR);
+        ::close(folder);
+        return error;
+    }
+    return EEXIST;
+}
+
+// Reads `bytes` from a private copy in the first place that can take one, and first
+// removes the leftovers of earlier runs from every place. Empty, or why no place could
+// take it.
+QString parseConf(const QString& confFolder, const QByteArray& bytes,
+                  QHash<QString, QVariant>& values) {
+    bool read = false;
+    QStringList tried;
+    for (const CopyPlace& place : copyPlaces(confFolder)) {
+        QString why = place.why;
+        const int fd = why.isEmpty() ? openCopyPlace(place, why) : -1;
+        if (fd >= 0) {
+            removeLeftovers(fd);
+            if (!read) {
+                const int error = parseConfIn(fd, place.path, bytes, values);
+                read = error == 0;
+                if (!read)
+                    why = errorText(error);
+            }
+            ::close(fd);
+        }
+        if (!read) {
+            const QString named = place.path.isEmpty()
+                                      ? place.what
+                                      : QStringLiteral("%1 \"%2\"")
+                                            .arg(place.what, QDir::toNativeSeparators(place.path));
+            tried.append(QStringLiteral("%1 (%2)").arg(named, why));
+        }
+    }
+    if (read)
+        return {};
+    const QString last = tried.takeLast();
+    return QStringLiteral("no private copy to read it from could be made in ") +
+           tried.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
 // Every value of the settings file at `path`; none when it is missing, unreadable,
@@ -109,9 +330,9 @@ QHash<QString, QVariant> readConf(const QString& path) {
         warnNotRead(path, tooLarge);
         return values;
     }
-    if (!parseConf(bytes, values))
-        warnNotRead(path, QStringLiteral("no private copy of it could be made in the "
-                                         "temporary folder, where it is read"));
+    const QString why = parseConf(QFileInfo(path).path(), bytes, values);
+    if (!why.isEmpty())
+        warnNotRead(path, why);
     return values;
 }
 

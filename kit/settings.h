@@ -17,10 +17,16 @@ namespace kit {
 // the first lookup of a run, and what it held serves every lookup after it. Its bytes
 // come from the descriptor that was judged (the file is never opened again by name,
 // so nothing put at its path since is read), no more than 1 MB of them, and QSettings
-// reads them as the INI file they are, from a private copy in the temporary folder
-// that is removed at once. A Kelvara.conf that is no file, or is larger than 1 MB when
-// judged or grows past it before it is read, or that no copy can be made of, is named
-// once and left unread.
+// reads them as the INI file they are, from a private copy removed right after the
+// read: a folder "Kelvara-conf-" and six letters or digits (mode 0700, locked with
+// flock while in use) holding "Kelvara.conf" (0600), made in the first of these that
+// takes it: the temporary folder (TMPDIR, or /tmp), the runtime folder
+// (XDG_RUNTIME_DIR), the folder Kelvara.conf is in; never at a relative path or the
+// file system's root. Each read first removes from them this user's copy folders that
+// no run holds, left by runs that ended before removing theirs. A Kelvara.conf that is
+// no file, or is larger than 1 MB when judged or grows past it before it is read, or
+// that no place takes a copy of (the warning names each one and why), is named once
+// and left unread.
 QVariant setting(const QString& key);
 QString address(const QString& key);
 // Overrides a setting for this run (tests point the version server at loopback).

@@ -6,14 +6,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include "kit/settings.h"
 #include "support/notafile.h"
@@ -26,6 +34,87 @@ namespace {
 // The keys a start-up looks up.
 const char* const kKeys[] = {"address/website", "address/support", "address/versionserver",
                              "network/timeoutSeconds"};
+
+// While it lives, this thread may write only where the permissions of files and
+// folders let it, as root too: root's power to write anywhere is put aside (it stays
+// in the thread's permitted set, and comes back at the end).
+class HeldToPermissions {
+  public:
+    HeldToPermissions() {
+        held_ = ::syscall(SYS_capget, &header_, saved_) == 0;
+        __user_cap_data_struct data[2] = {saved_[0], saved_[1]};
+        data[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        held_ = held_ && ::syscall(SYS_capset, &header_, data) == 0;
+    }
+    ~HeldToPermissions() {
+        if (held_)
+            ::syscall(SYS_capset, &header_, saved_);
+    }
+    HeldToPermissions(const HeldToPermissions&) = delete;
+    HeldToPermissions& operator=(const HeldToPermissions&) = delete;
+    // Whether a read-only folder is one for this thread now.
+    bool held() const { return held_ || ::geteuid() != 0; }
+
+  private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool held_ = false;
+};
+
+// What is made and removed in each of some folders while it watches: "+NAME" for an
+// entry made, "-NAME" for one removed, in order. Only names that start with
+// "Kelvara", so that what other programs do in a shared folder such as "/" is no
+// part of it.
+class FolderWatch {
+  public:
+    explicit FolderWatch(const QStringList& folders) {
+        fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        for (const QString& folder : folders) {
+            const int watch = ::inotify_add_watch(
+                fd_, QFile::encodeName(folder).constData(),
+                IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR);
+            if (watch >= 0)
+                folders_.insert(watch, folder);
+        }
+    }
+    ~FolderWatch() { ::close(fd_); }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+    bool watching(const QString& folder) const { return folders_.key(folder, -1) >= 0; }
+    // What was seen in `folder` until now.
+    QStringList seen(const QString& folder) {
+        alignas(inotify_event) char events[4096];
+        for (ssize_t n; (n = ::read(fd_, events, sizeof events)) > 0;)
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                const QString name = QFile::decodeName(event->len ? event->name : "");
+                if (name.startsWith(QLatin1String("Kelvara")))
+                    seen_[folders_.value(event->wd)].append(
+                        ((event->mask & (IN_CREATE | IN_MOVED_TO)) ? '+' : '-') + name);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        return seen_.value(folder);
+    }
+
+  private:
+    int fd_ = -1;
+    QHash<int, QString> folders_;
+    QHash<QString, QStringList> seen_;
+};
+
+bool makeFolder(const QString& path, mode_t mode = 0700) {
+    return ::mkdir(QFile::encodeName(path).constData(), mode) == 0 &&
+           ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString errorText(int error) {
+    return QString::fromLocal8Bit(strerror(error));
+}
 
 }  // namespace
 
@@ -47,12 +136,21 @@ class TestSettings : public QObject {
         conf.setValue("network/timeoutSeconds", 7);
     }
 
+    QString tmp() const { return home_.filePath(QStringLiteral("tmp")); }
+    QString runtime() const { return home_.filePath(QStringLiteral("run")); }
+
   private slots:
     void initTestCase() {
         QVERIFY(home_.isValid());
         qputenv("HOME", QFile::encodeName(home_.path()));
+        // A temporary and a runtime folder of this test's own, where the copy of
+        // Kelvara.conf is made: nothing else is in them.
+        QVERIFY(makeFolder(tmp()));
+        QVERIFY(makeFolder(runtime()));
     }
     void init() {
+        qputenv("TMPDIR", QFile::encodeName(tmp()));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime()));
         kit::clearSettingOverrides();
         kit::setSettingsFileJudgedHook({});
         removeAnything(confFile());
@@ -245,6 +343,210 @@ class TestSettings : public QObject {
         QFile::remove(folder + "/sub");
         QFile::remove(folder + "/x");
         QDir(folder + "/other").removeRecursively();
+    }
+
+    // Kelvara.conf is read from a private copy in the temporary folder, else in the
+    // runtime folder, else beside it: never at a relative path or the file system's
+    // root, and the copy is gone after the read. `tmp` is what TMPDIR names, `at` the
+    // place that takes the copy (none: a place this test does not watch).
+    void readWhereverTheCopyCanBeMade_data() {
+        QTest::addColumn<QString>("tmp");
+        QTest::addColumn<QString>("runtime");
+        QTest::addColumn<QString>("at");
+        const auto row = [](const char* name, const char* tmp, const char* runtime,
+                            const char* at) {
+            QTest::newRow(name) << QString(tmp) << QString(runtime) << QString(at);
+        };
+        row("temporary folder", "folder", "folder", "tmp");
+        // In /tmp, which is not watched.
+        row("no TMPDIR", "unset", "folder", "");
+        row("temporary folder a file", "file", "folder", "runtime");
+        row("temporary folder read-only", "read-only", "folder", "runtime");
+        row("temporary folder missing", "missing", "folder", "runtime");
+        row("temporary folder relative", "relative", "folder", "runtime");
+        row("temporary folder relative, there", "relative there", "folder", "runtime");
+        row("temporary folder the root", "root", "folder", "runtime");
+        row("temporary folder a link to the root", "link to root", "folder", "runtime");
+        row("no runtime folder", "file", "unset", "config");
+        row("runtime folder relative", "file", "relative", "config");
+    }
+    void readWhereverTheCopyCanBeMade() {
+        QFETCH(QString, tmp);
+        QFETCH(QString, runtime);
+        QFETCH(QString, at);
+        const QString path = confFile();
+        const QString config = QFileInfo(path).path();
+        writeConf(path, "http://127.0.0.1:41");
+        const QString scratch = home_.filePath(QStringLiteral("scratch"));
+        QVERIFY(makeFolder(scratch));
+        const auto cleanUp = qScopeGuard([scratch] {
+            ::chmod(QFile::encodeName(scratch).constData(), 0700);
+            QDir(scratch).removeRecursively();
+        });
+        const QHash<QString, QString> tmpdir{
+            {"folder", scratch},
+            {"file", scratch + "/file"},
+            {"read-only", scratch},
+            {"missing", scratch + "/missing"},
+            {"relative", "kelvara-no-such-folder"},
+            {"relative there", QDir::current().relativeFilePath(scratch)},
+            {"root", "/"},
+            {"link to root", scratch + "/root"},
+        };
+        if (tmp == "unset")
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", QFile::encodeName(tmpdir.value(tmp)));
+        QVERIFY(!QFileInfo::exists("kelvara-no-such-folder"));
+        QVERIFY(writeFile(scratch + "/file", "not a folder\n"));
+        QCOMPARE(::symlink("/", QFile::encodeName(scratch + "/root").constData()), 0);
+        if (tmp == "read-only")
+            QCOMPARE(::chmod(QFile::encodeName(scratch).constData(), 0555), 0);
+        if (runtime == "unset")
+            qunsetenv("XDG_RUNTIME_DIR");
+        else if (runtime == "relative")
+            qputenv("XDG_RUNTIME_DIR",
+                    QFile::encodeName(QDir::current().relativeFilePath(this->runtime())));
+
+        const QHash<QString, QString> places{
+            {"tmp", scratch}, {"runtime", this->runtime()}, {"config", config}, {"root", "/"}};
+        FolderWatch watch(places.values());
+        QTest::failOnWarning(QRegularExpression("^kit: "));
+        {
+            const HeldToPermissions held;
+            if (tmp == "read-only" && !held.held())
+                QSKIP("this thread writes in a read-only folder");
+            QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:41"));
+        }
+        QCOMPARE(kit::setting("network/timeoutSeconds").toInt(), 7);
+        for (auto place = places.begin(); place != places.end(); ++place) {
+            QVERIFY2(watch.watching(place.value()), qPrintable(place.value()));
+            const QStringList seen = watch.seen(place.value());
+            if (place.key() != at) {
+                QVERIFY2(seen.isEmpty(), qPrintable(place.key() + ": " + seen.join(' ')));
+                continue;
+            }
+            // One folder, made and then removed.
+            QCOMPARE(seen.size(), 2);
+            QVERIFY(seen[0].startsWith('+'));
+            QCOMPARE(seen[1], '-' + seen[0].mid(1));
+        }
+        QCOMPARE(QDir(config).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                        QDir::NoDotAndDotDot),
+                 QStringList{"Kelvara.conf"});
+        removeAnything(path);
+    }
+
+    // What a run that ended while its copy existed left (its folder, the copy or a
+    // link to a file of the user's in it) is removed by the next read, from every
+    // place; a folder a run still uses (it holds its lock) is left alone until that
+    // run lets go of it, and so is everything not named as these folders are.
+    void leftoversOfEndedRunsAreRemoved() {
+        const QString path = confFile();
+        const QString config = QFileInfo(path).path();
+        writeConf(path, "http://127.0.0.1:42");
+        const QString outside = home_.filePath(QStringLiteral("outside"));
+        QVERIFY(makeFolder(outside));
+        QVERIFY(writeFile(outside + "/kept", "kept\n"));
+        const auto cleanUp = qScopeGuard([this, outside, config] {
+            QDir(outside).removeRecursively();
+            for (const QString& folder : {tmp(), runtime(), config})
+                for (const QString& name : QDir(folder).entryList(
+                         {"Kelvara-*"}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+                    removeAnything(folder + '/' + name);
+        });
+        const QString ended = tmp() + "/Kelvara-conf-Ended1";
+        QVERIFY(makeFolder(ended));
+        QVERIFY(writeFile(ended + "/Kelvara.conf", "[address]\nwebsite=x\n"));
+        const QString endedEmpty = runtime() + "/Kelvara-conf-ended2";
+        QVERIFY(makeFolder(endedEmpty));
+        const QString endedLinked = config + "/Kelvara-conf-3Ended";
+        QVERIFY(makeFolder(endedLinked));
+        QCOMPARE(::symlink(QFile::encodeName(outside + "/kept").constData(),
+                           QFile::encodeName(endedLinked + "/Kelvara.conf").constData()),
+                 0);
+
+        const QString alive = tmp() + "/Kelvara-conf-Alive1";
+        QVERIFY(makeFolder(alive));
+        QVERIFY(writeFile(alive + "/Kelvara.conf", "[address]\nwebsite=x\n"));
+        int held = ::open(QFile::encodeName(alive).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(held >= 0);
+        const auto letGo = qScopeGuard([&held] {
+            if (held >= 0)
+                ::close(held);
+        });
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+        // Not such folders: a link by such a name to a folder of the user's, a name a
+        // letter too long, and another temporary folder of the program.
+        const QString link = tmp() + "/Kelvara-conf-Linked";
+        QCOMPARE(
+            ::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(link).constData()),
+            0);
+        const QStringList others{tmp() + "/Kelvara-conf-Longer1", tmp() + "/Kelvara-Other1"};
+        for (const QString& other : others) {
+            QVERIFY(makeFolder(other));
+            QVERIFY(writeFile(other + "/Kelvara.conf", "[address]\nwebsite=x\n"));
+        }
+
+        QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:42"));
+        for (const QString& gone : {ended, endedEmpty, endedLinked})
+            QVERIFY2(!QFileInfo::exists(gone), qPrintable(gone));
+        QVERIFY(QFileInfo::exists(alive + "/Kelvara.conf"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QDir(outside).entryList(QDir::Files), QStringList{"kept"});
+        for (const QString& other : others)
+            QVERIFY2(QFileInfo::exists(other + "/Kelvara.conf"), qPrintable(other));
+
+        // Once its run lets go of it, it is a leftover too.
+        ::close(held);
+        held = -1;
+        kit::rereadSettingsFile();
+        QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:42"));
+        QVERIFY(!QFileInfo::exists(alive));
+        removeAnything(path);
+    }
+
+    // Where no place takes the copy, one line names each one tried and why it did not,
+    // once, and the defaults serve every lookup.
+    void whereNoPlaceTakesTheCopyOneLineNamesThem() {
+        const QString path = confFile();
+        const QString config = QFileInfo(path).path();
+        writeConf(path, "http://127.0.0.1:43");
+        const QString file = home_.filePath(QStringLiteral("file"));
+        const QString missing = home_.filePath(QStringLiteral("missing"));
+        QVERIFY(writeFile(file, "not a folder\n"));
+        qputenv("TMPDIR", QFile::encodeName(file));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(missing));
+        QCOMPARE(::chmod(QFile::encodeName(config).constData(), 0555), 0);
+        const auto cleanUp = qScopeGuard([config, file] {
+            ::chmod(QFile::encodeName(config).constData(), 0755);
+            QFile::remove(file);
+        });
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QStringLiteral("kit: \"%1\" is not read, and counts as missing: no private copy "
+                           "to read it from could be made in the temporary folder \"%2\" (%3), "
+                           "the runtime folder \"%4\" (%5) or its own folder \"%6\" (%7)")
+                .arg(path, file, errorText(ENOTDIR), missing, errorText(ENOENT), config,
+                     errorText(EACCES))
+                .toUtf8()
+                .constData());
+        QTest::failOnWarning(QRegularExpression("^kit: "));
+        {
+            const HeldToPermissions held;
+            if (!held.held())
+                QSKIP("this thread writes in a read-only folder");
+            for (int round = 0; round < 3; ++round)
+                for (const char* key : kKeys)
+                    QVERIFY(kit::setting(QLatin1String(key)).isValid());
+            QCOMPARE(kit::address("address/versionserver"), QString("http://www.kelvara.example"));
+        }
+        QCOMPARE(QDir(config).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                        QDir::NoDotAndDotDot),
+                 QStringList{"Kelvara.conf"});
+        ::chmod(QFile::encodeName(config).constData(), 0755);
+        removeAnything(path);
     }
 };
 
