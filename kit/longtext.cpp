@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -227,12 +228,14 @@ Field::Field(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
     // setText moves the cursor to the end, also when the text stays the same (then
     // the text does not change); a new text of the old length moves no cursor.
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
-        if (userActing_)
+        if (userActing_ && !placing_)
             written_ = false;
         showStart();
     });
+    // The context menu's edits run after its event has returned: the modified flag
+    // tells them from a write from code.
     connect(this, &QLineEdit::textChanged, this, [this] {
-        written_ = !userActing_;
+        written_ = !userActing_ && !editedByUser();
         showStart();
     });
     connect(this, &QLineEdit::selectionChanged, this, [this] {
@@ -247,11 +250,26 @@ void Field::showStart() {
     // setText leaves the cursor at the end and clears the modified flag; an edit by
     // the user (typing, pasting from the menu) sets it, and then the cursor stays
     // where the edit left it. A cursor or selection placed elsewhere is kept.
-    if (userActing_ || isModified() || hasSelectedText() || cursorPosition() == 0 ||
+    if (userActing_ || editedByUser() || hasSelectedText() || cursorPosition() == 0 ||
         cursorPosition() != text().size())
         return;
     written_ = true;
     setCursorPosition(0);
+}
+
+bool Field::editedByUser() const {
+    // setText clears the modified flag and the undo history; undoing the user's edits
+    // clears the flag again but leaves them to redo.
+    return isModified() || isRedoAvailable();
+}
+
+bool Field::showsWritten() const {
+    return written_ && !editedByUser() && !hasSelectedText();
+}
+
+void Field::placeCursor(int position) {
+    const QScopedValueRollback<bool> placing(placing_, true);
+    setCursorPosition(position);
 }
 
 bool Field::textFits() const {
@@ -281,6 +299,39 @@ bool Field::event(QEvent* e) {
     return QLineEdit::event(e);
 }
 
+void Field::keyPressEvent(QKeyEvent* e) {
+    // The start of a text written from code is in view, but a key acts there as in
+    // any text field, where such a text has the cursor at its end.
+    if (!showsWritten() || cursorPosition() != 0) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    const QString before = text();
+    placeCursor(int(before.size()));
+    QLineEdit::keyPressEvent(e);
+    if (editedByUser())
+        return;
+    if (text() != before) {
+        // A handler of the key (Return) wrote the field.
+        placeCursor(0);
+        written_ = true;
+        return;
+    }
+    // Keys toward the end leave the cursor where it is put, and the end in view; that
+    // is the user's move, as a click is.
+    const bool towardTheEnd =
+        e->matches(QKeySequence::MoveToNextChar) || e->matches(QKeySequence::MoveToNextWord) ||
+        e->matches(QKeySequence::MoveToEndOfLine) || e->matches(QKeySequence::MoveToEndOfBlock) ||
+        e->matches(QKeySequence::MoveToEndOfDocument);
+    if (towardTheEnd || hasSelectedText() || cursorPosition() != before.size()) {
+        written_ = false;
+        return;
+    }
+    // A key that did nothing (Escape, modifiers, copy with no selection): the start
+    // stays in view.
+    placeCursor(0);
+}
+
 Field::Shape& Field::shape() {
     const QString shown = displayText();
     if (shape_ && shape_->holds(shown, font(), layoutDirection()))
@@ -301,8 +352,7 @@ void Field::paintEvent(QPaintEvent* e) {
     // While the user edits, the field is QLineEdit's: its view follows the cursor, and
     // a selection is drawn as it draws it. Right-to-left texts (none of ours) are left
     // to it too.
-    if ((hasFocus() && (!written_ || hasSelectedText())) || displayText().isEmpty() ||
-        isRightToLeft())
+    if ((hasFocus() && !showsWritten()) || displayText().isEmpty() || isRightToLeft())
         return;
     Shape& shaped = shape();
     if (shaped.rightToLeft)

@@ -21,7 +21,11 @@ namespace kit {
 // with "…" over the field's background, so no part of a digit shows and no digit
 // past the cut can be taken for the last one. So does a field with the focus while
 // it shows a text written from code (the calculator's display keeps the focus),
-// until the user types, moves the cursor or selects there. Its text stays whole.
+// until the user edits (by key, menu, drop or input method), moves the cursor or
+// selects there. A key pressed there acts as in any text field, where a text the
+// program sets has the cursor at its end: what is typed goes after the last
+// character, and a key that changes nothing leaves the start in view. Its text
+// stays whole.
 class Field : public QLineEdit {
     Q_OBJECT
   public:
@@ -36,16 +40,24 @@ class Field : public QLineEdit {
 
   protected:
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
   private:
     friend void writeField(QLineEdit* field, const QString& text);
     struct Shape;
     Shape& shape();
+    // Whether the user has edited the text since it was last written from code.
+    bool editedByUser() const;
+    // Whether the field shows a text written from code that the user has not acted on.
+    bool showsWritten() const;
+    // Moves the cursor for the field itself, which is no act of the user's.
+    void placeCursor(int position);
 
     bool userActing_ = false;
-    // The text was written from code and the user has not typed, moved the cursor or
-    // selected in the field since.
+    bool placing_ = false;
+    // The text was written from code and the user has not edited it, moved the
+    // cursor or selected in the field since.
     bool written_ = true;
     // The text laid out for the cue, kept while its text and font stay.
     std::unique_ptr<Shape> shape_;

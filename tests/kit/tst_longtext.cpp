@@ -1,19 +1,22 @@
 // Long texts written while the program runs: a field written from code shows its
 // start, whatever was in it and wherever its cursor was; the user's own cursor is
-// kept; a field without focus, or with a text written from code that the user has
-// not acted on, ends each side where its text is cut with "…"; a
-// one-line label draws a too long text from its start; both show the whole text on
-// hover.
+// kept; a key pressed in a field written from code acts from the text's end; a
+// field without focus, or with a text written from code that the user has not acted
+// on, ends each side where its text is cut with "…"; a one-line label draws a too
+// long text from its start; both show the whole text on hover.
 
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QToolTip>
+
+#include <memory>
 
 #include "kit/forms.h"
 #include "kit/longtext.h"
@@ -110,6 +113,14 @@ QList<int> differingColumns(const QImage& a, const QImage& b) {
                 break;
             }
     return columns;
+}
+
+// The row of a menu by its caption, without its shortcut and mnemonic.
+QAction* rowOf(const QMenu* menu, const QString& caption) {
+    for (QAction* a : menu->actions())
+        if (a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == caption)
+            return a;
+    return nullptr;
 }
 
 // The tool tip a hover over the middle of the control shows now.
@@ -359,14 +370,18 @@ class TestLongText : public QObject {
             if (act == "type")
                 QTest::keyClick(e, Qt::Key_5);
             else if (act == "move")
-                QTest::keyClick(e, Qt::Key_Right);
+                QTest::keyClick(e, Qt::Key_Left);
             else if (act == "select")
-                QTest::keyClick(e, Qt::Key_Right, Qt::ShiftModifier);
+                QTest::keyClick(e, Qt::Key_Left, Qt::ShiftModifier);
             else if (act == "click")
                 QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() / 3, e->height() / 2));
             else if (act == "select from code")
                 e->selectAll();
         };
+        // Keys act on a written text from its end, where a plain field has its cursor
+        // after setText.
+        if (act == "type" || act == "move" || act == "select")
+            twin->end(false);
         actOn(twin);
         QVERIFY(twin->hasFocus());
         const QImage plain = picture(twin);
@@ -383,6 +398,160 @@ class TestLongText : public QObject {
 
         kit::writeField(f, kEarth);
         QVERIFY(f->hasFocus());
+        QCOMPARE(picture(f), cued);
+    }
+
+    // A key pressed in a field showing a text written from code acts as in a plain
+    // field given that text by setText, its cursor at the end: typed digits go after
+    // the last one, Backspace takes it, moves start from the end, and the field is
+    // drawn as that plain field then is. A key that changes nothing there leaves the
+    // start and its cue in view.
+    void keysActFromTheEnd_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("acts");
+        const int none = Qt::NoModifier;
+        const int ctrl = Qt::ControlModifier;
+        const int shift = Qt::ShiftModifier;
+        QTest::newRow("digit") << false << int(Qt::Key_7) << none << true;
+        QTest::newRow("backspace") << false << int(Qt::Key_Backspace) << none << true;
+        QTest::newRow("paste") << false << int(Qt::Key_V) << ctrl << true;
+        QTest::newRow("left") << false << int(Qt::Key_Left) << none << true;
+        QTest::newRow("home") << false << int(Qt::Key_Home) << none << true;
+        QTest::newRow("select left") << false << int(Qt::Key_Left) << shift << true;
+        // Where the cursor is put already: the end comes into view.
+        QTest::newRow("right") << false << int(Qt::Key_Right) << none << true;
+        QTest::newRow("end") << false << int(Qt::Key_End) << none << true;
+        QTest::newRow("read-only, left") << true << int(Qt::Key_Left) << none << true;
+        QTest::newRow("read-only, end") << true << int(Qt::Key_End) << none << true;
+
+        QTest::newRow("delete at the end") << false << int(Qt::Key_Delete) << none << false;
+        QTest::newRow("escape") << false << int(Qt::Key_Escape) << none << false;
+        QTest::newRow("return") << false << int(Qt::Key_Return) << none << false;
+        QTest::newRow("shift alone") << false << int(Qt::Key_Shift) << shift << false;
+        QTest::newRow("copy, nothing selected") << false << int(Qt::Key_C) << ctrl << false;
+        QTest::newRow("undo, nothing done") << false << int(Qt::Key_Z) << ctrl << false;
+        QTest::newRow("read-only, digit") << true << int(Qt::Key_7) << none << false;
+        QTest::newRow("read-only, backspace") << true << int(Qt::Key_Backspace) << none << false;
+    }
+    void keysActFromTheEnd() {
+        QFETCH(bool, readOnly);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, acts);
+        const int how = readOnly ? ReadOnly : Editable;
+        QApplication::setCursorFlashTime(0);
+        root->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(root));
+        QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+        auto* f = new kit::Field(QString(), root);
+        f->setGeometry(200, 100, 80, 22);
+        giveLook(f, how);
+        f->show();
+        kit::writeField(f, kEarth);
+
+        // First drawn after the key, as the field's view last showed its start.
+        auto* twin = new QLineEdit(root);
+        twin->setGeometry(f->geometry().translated(0, 40));
+        giveLook(twin, how);
+        twin->setText(kEarth);
+        twin->show();
+        twin->setFocus();
+        QTest::keyClick(twin, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const QImage plain = picture(twin);
+        // Taken before the focus leaves, which ends a plain field's selection.
+        const QString text = twin->text();
+        const int cursor = twin->cursorPosition();
+        const QString selected = twin->selectedText();
+
+        f->setFocus();
+        const QImage cued = picture(f);
+        QTest::keyClick(f, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (acts) {
+            QCOMPARE(f->text(), text);
+            QCOMPARE(f->cursorPosition(), cursor);
+            QCOMPARE(f->selectedText(), selected);
+            QCOMPARE(picture(f), plain);
+        } else {
+            QCOMPARE(f->text(), kEarth);
+            QCOMPARE(f->cursorPosition(), 0);
+            QCOMPARE(picture(f), cued);
+        }
+    }
+
+    // A handler of a key that writes the field (Return calculating the value shown
+    // there) leaves its start in view, as any write from code does.
+    void aWriteDuringAKeyShowsTheStart_data() {
+        QTest::addColumn<QString>("result");
+        QTest::newRow("a new value") << QStringLiteral("3.14159265358979e+21");
+        QTest::newRow("the same value") << kEarth;
+    }
+    void aWriteDuringAKeyShowsTheStart() {
+        QFETCH(QString, result);
+        auto* f = new kit::Field(QString(), root);
+        f->setGeometry(200, 100, 80, 22);
+        f->show();
+        kit::writeField(f, kEarth);
+        connect(f, &QLineEdit::returnPressed, f, [f, result] { kit::writeField(f, result); });
+        f->setFocus();
+        QTest::keyClick(f, Qt::Key_Return);
+        QCOMPARE(f->text(), result);
+        QCOMPARE(f->cursorPosition(), 0);
+        // Still a text written from code: the next key goes after it.
+        QTest::keyClick(f, Qt::Key_5);
+        QCOMPARE(f->text(), result + QLatin1Char('5'));
+    }
+
+    // Edits from the field's own context menu run after the menu's event has
+    // returned; they end the cue all the same, until the next write from code.
+    void editsFromTheMenuEndTheCue_data() {
+        QTest::addColumn<QStringList>("actions");
+        // The start of a selection made from code before the menu opens, its cursor
+        // at that start; -1 for none.
+        QTest::addColumn<int>("selected");
+        QTest::newRow("paste") << QStringList{"Paste"} << -1;
+        QTest::newRow("delete a selection at the start") << QStringList{"Delete"} << 0;
+        QTest::newRow("delete a selection inside") << QStringList{"Delete"} << 3;
+        QTest::newRow("paste, then undo") << QStringList{"Paste", "Undo"} << -1;
+    }
+    void editsFromTheMenuEndTheCue() {
+        QFETCH(QStringList, actions);
+        QFETCH(int, selected);
+        QApplication::setCursorFlashTime(0);
+        root->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(root));
+        QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+        auto* f = new kit::Field(QString(), root);
+        f->setGeometry(200, 100, 80, 22);
+        f->show();
+        kit::writeField(f, kEarth);
+        f->setFocus();
+        const QImage cued = picture(f);
+        const int cursor = selected < 0 ? 0 : selected;
+        if (selected >= 0)
+            f->setSelection(selected + 5, -5);
+        QCOMPARE(f->cursorPosition(), cursor);
+
+        for (const QString& name : actions) {
+            const std::unique_ptr<QMenu> menu(f->createStandardContextMenu());
+            QAction* action = rowOf(menu.get(), name);
+            QVERIFY2(action && action->isEnabled(), qPrintable(name));
+            action->trigger();
+        }
+        QVERIFY(f->text() != kEarth || actions.contains("Undo"));
+        if (actions == QStringList{"Delete"})
+            QCOMPARE(f->cursorPosition(), cursor);
+        QVERIFY(f->hasFocus());
+        // Drawn as a plain field with the focus, its text and cursor.
+        QLineEdit* twin = plainTwin(f, Editable, f->text());
+        twin->setCursorPosition(f->cursorPosition());
+        twin->setFocus();
+        const QImage plain = picture(twin);
+        f->setFocus();
+        QCOMPARE(picture(f), plain);
+
+        kit::writeField(f, kEarth);
         QCOMPARE(picture(f), cued);
     }
 

@@ -190,6 +190,34 @@ class TestCalculator : public QObject {
         QCOMPARE(kit::text(w, "decision"), decision);
     }
 
+    // The display keeps the keyboard after a result, shown from its start: a key
+    // typed there goes after the result's last character, as in any text field.
+    void aKeyTypedAfterAResultGoesAtItsEnd_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("short result")
+            << QStringList{"2", "+", "3", "="} << int(Qt::Key_1) << QString("51");
+        QTest::newRow("long result") << QStringList{"123456789012345678", "x", "987654321", "="}
+                                     << int(Qt::Key_7) << QString("1.21932631124829e+267");
+        QTest::newRow("negative result")
+            << QStringList{"2", "-", "5", "="} << int(Qt::Key_Backspace) << QString("-");
+    }
+    void aKeyTypedAfterAResultGoesAtItsEnd() {
+        QFETCH(QStringList, keys);
+        QFETCH(int, typed);
+        QFETCH(QString, display);
+        kit::Window* w = calculator();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        play(w, keys);
+        QVERIFY(::display(w)->hasFocus());
+        QCOMPARE(::display(w)->cursorPosition(), 0);
+        QTest::keyClick(::display(w), Qt::Key(typed));
+        QCOMPARE(::display(w)->text(), display);
+        QCOMPARE(::display(w)->cursorPosition(), display.size());
+    }
+
     void keypadClearKeepsTheMemories() {
         kit::Window* w = calculator();
         play(w, {"7", "M2R", "+", "1"});
