@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -37,6 +38,9 @@ MenuBar* MenuBar::instance() {
 
 MenuBar::MenuBar(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("Menu"));
+    // Sees each control's keys before the control does (eventFilter).
+    if (parent)
+        parent->installEventFilter(this);
 }
 
 // The menu bar's titles carry mnemonics (Alt+F opens File): the first letter of the
@@ -92,8 +96,11 @@ QAction* MenuBar::addItem(const QString& parent, const QString& name, const QStr
     }
     QAction* a = caption == QLatin1String("-") ? p->addSeparator() : p->addAction(caption);
     a->setObjectName(name);
-    if (!shortcut.isEmpty())
+    if (!shortcut.isEmpty()) {
         a->setShortcut(QKeySequence(toQtShortcut(shortcut)));
+        if (!a->isSeparator())
+            claim(a->shortcut(), a);
+    }
     switch (role) {
         case MenuRole::About:
             a->setMenuRole(QAction::AboutRole);
@@ -144,6 +151,7 @@ void MenuBar::clear() {
     roles_.clear();
     shortcuts_.clear();
     order_.clear();
+    claimed_.clear();
 }
 
 QString MenuBar::toQtShortcut(const QString& shortcut) {
@@ -155,6 +163,84 @@ QString MenuBar::toQtShortcut(const QString& shortcut) {
 
 void MenuBar::aboutToShow() {
     updateMenuEnabling();
+}
+
+namespace {
+
+constexpr Qt::KeyboardModifiers kShortcutModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// The modifiers and key as a shortcut names them: the keypad's digits are the
+// shortcut's digits, as Qt's own matching takes them.
+int combined(const QKeyEvent* e) {
+    return QKeyCombination(e->modifiers() & kShortcutModifiers, Qt::Key(e->key())).toCombined();
+}
+
+}  // namespace
+
+void MenuBar::claim(const QKeySequence& keys, QAction* item) {
+    // The standard editing keys stay the focused field's own; a field's edits
+    // beat the Edit menu's items, which act on the focused field anyway.
+    for (auto standard :
+         {QKeySequence::Undo, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste})
+        if (QKeySequence::keyBindings(standard).contains(keys))
+            return;
+    if (keys.count() != 1)
+        return;
+    const QKeyCombination k = keys[0];
+    claimed_.insert(k.toCombined(), item);
+    // A symbol typed with Shift arrives with Shift ("Ctrl+?" as Ctrl+Shift+?) where
+    // the layout puts it on a shifted key.
+    const int key = k.key();
+    if (key > Qt::Key_Space && key <= Qt::Key_AsciiTilde && !QChar(key).isLetterOrNumber() &&
+        !(k.keyboardModifiers() & Qt::ShiftModifier)) {
+        const int shifted =
+            QKeyCombination(k.keyboardModifiers() | Qt::ShiftModifier, k.key()).toCombined();
+        if (!claimed_.contains(shifted))
+            claimed_.insert(shifted, item);
+    }
+}
+
+bool MenuBar::carriesTheBar(const QWidget* window) const {
+    const auto* main = qobject_cast<const QMainWindow*>(window);
+    const QWidget* bar = main ? main->menuWidget() : nullptr;
+    return bar && !top_.isEmpty() && bar->actions().contains(top_.first()->menuAction());
+}
+
+// A key an item claims is the item's from any control of a window with the bar.
+// Qt first asks the focused control whether it takes the key (ShortcutOverride); a
+// field says yes to its editing keys, and the menu's shortcut would never fire. The
+// question is answered no for it and every control around it, after the items'
+// enabled states are brought up to date, so the shortcut fires where its item is
+// enabled. A key press that still arrives (the item is disabled, or the platform
+// did not match the key to the shortcut, as a shifted symbol) runs the enabled
+// item and is never a field's edit.
+bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || claimed_.isEmpty())
+        return false;
+    const auto it = claimed_.constFind(combined(static_cast<QKeyEvent*>(event)));
+    if (it == claimed_.constEnd() || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    QWidget* window = widget->window();
+    if (!carriesTheBar(window))
+        return false;
+    QAction* item = it.value();
+    if (type == QEvent::ShortcutOverride) {
+        // Asked of the focused control first, then of each control around it.
+        if (widget == (window->focusWidget() ? window->focusWidget() : window))
+            updateMenuEnabling();
+        event->ignore();
+        return true;
+    }
+    event->accept();
+    if (window == QApplication::activeWindow()) {
+        updateMenuEnabling();
+        if (item->isEnabled())
+            item->trigger();
+    }
+    return true;
 }
 
 void bindAppMenu(const QString& item, std::function<bool()> handler) {

@@ -4,6 +4,13 @@
 // window that carries a menu bar shows the same menus and actions. A choice runs
 // the active window's handler for the item name first, then the application's
 // when the window has none or its handler returns false.
+//
+// A key combination that an item's shortcut claims reaches the item from any
+// control of a window that carries the bar, fields included: the focused control
+// does not take it as its own edit (Ctrl+U would delete a field's line under the
+// X11 key scheme). The standard Undo, Cut, Copy and Paste keys stay the focused
+// field's, and so does every key that no item claims. Windows without the bar and
+// open pop-ups keep their keys.
 
 #include <QHash>
 #include <QObject>
@@ -12,6 +19,7 @@
 #include <functional>
 
 class QAction;
+class QKeySequence;
 class QMainWindow;
 class QMenu;
 
@@ -58,9 +66,14 @@ class MenuBar : public QObject {
     // Emitted for every command choice after dispatch (tests listen).
     void chosen(const QString& name);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     explicit MenuBar(QObject* parent = nullptr);
     void aboutToShow();
+    void claim(const QKeySequence& keys, QAction* item);
+    bool carriesTheBar(const QWidget* window) const;
 
     QList<QMenu*> top_;
     QHash<QString, QMenu*> menus_;
@@ -69,6 +82,9 @@ class MenuBar : public QObject {
     QHash<QString, MenuRole> roles_;
     QHash<QString, QString> shortcuts_;
     QStringList order_;
+    // Key combinations (modifiers and key, QKeyCombination::toCombined) that items'
+    // shortcuts claim, kept as items are added and cleared.
+    QHash<int, QAction*> claimed_;
 };
 
 // Application-level handlers (App's), bound by item name; a name may be bound

@@ -1,9 +1,14 @@
 // Menu dispatch: the front window's handler first, then the application's when
-// the window has none or returns false; enabling before a menu opens.
+// the window has none or returns false; enabling before a menu opens; the keys
+// that items claim reach them from a field that would take them.
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
+#include <QSignalSpy>
 
 #include "kit/menus.h"
 #include "kit/window.h"
@@ -15,26 +20,81 @@ class Front : public kit::Window {
   public:
     Front() : kit::Window(QStringLiteral("frontwin")) {}
 };
+class Plain : public kit::Window {
+    Q_OBJECT
+  public:
+    Plain() : kit::Window(QStringLiteral("plainwin"), false) {}
+};
+
+// A field that takes every key Qt asks it about as its own edit, as a line edit
+// takes its editing keys (Ctrl+U deletes the line under the X11 key scheme, not
+// under every platform's): a key with Ctrl that reaches it empties it (Ctrl itself
+// does not).
+class GreedyField : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride) {
+            e->accept();
+            return true;
+        }
+        return QLineEdit::event(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if ((e->modifiers() & Qt::ControlModifier) && e->key() < Qt::Key_Escape)
+            clear();
+        else
+            QLineEdit::keyPressEvent(e);
+    }
+};
+
+void buildBar() {
+    auto* bar = kit::MenuBar::instance();
+    bar->addMenu("UntitledMenu4", "File");
+    bar->addItem("UntitledMenu4", "FileCloseWindow", "Close Window", "Cmd+W");
+    bar->addItem("UntitledMenu4", "UntitledSeparator1", "-");
+    bar->addItem("UntitledMenu4", "FileQuit", "Quit", "Cmd+Q", false, kit::MenuRole::Quit);
+    bar->addMenu("Action", "Go to");
+    bar->addItem("Action", "GotoPreviousTab", "Previous Tab", "Cmd+Option+`");
+    bar->addItem("Action", "GotoKinematics", "Kinematics");
+    bar->addItem("Action", "FeaturesUnitConverter", "Unit Converter", "Cmd+U");
+    bar->addItem("Action", "HelpHelp", "Help", "Cmd+?");
+    bar->addItem("Action", "EditUndo", "Undo", "Cmd+Z", true);
+    bar->addSubmenu("Action", "GotoWhatsNewinVersion6", "What's New");
+    bar->addItem("GotoWhatsNewinVersion6", "WhatsNewinVersion6Optics", "Optics", {}, true);
+}
+
+// Shows a window of the class with a field holding "12.5" that has the focus.
+QLineEdit* focusedField(const QString& window) {
+    kit::Window* w = kit::window(window);
+    auto* field = new GreedyField(QStringLiteral("12.5"), w->content());
+    field->setGeometry(10, 10, 100, 22);
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        return nullptr;
+    field->setFocus();
+    return field;
+}
+
+QStringList names(const QSignalSpy& spy) {
+    QStringList list;
+    for (const QList<QVariant>& args : spy)
+        list << args.at(0).toString();
+    return list;
+}
 }  // namespace
 KIT_REGISTER_WINDOW("frontwin", Front)
+KIT_REGISTER_WINDOW("plainwin", Plain)
 
 class TestMenus : public QObject {
     Q_OBJECT
     QStringList calls;
 
   private slots:
-    void initTestCase() {
-        auto* bar = kit::MenuBar::instance();
-        bar->addMenu("UntitledMenu4", "File");
-        bar->addItem("UntitledMenu4", "FileCloseWindow", "Close Window", "Cmd+W");
-        bar->addItem("UntitledMenu4", "UntitledSeparator1", "-");
-        bar->addItem("UntitledMenu4", "FileQuit", "Quit", "Cmd+Q", false, kit::MenuRole::Quit);
-        bar->addMenu("Action", "Go to");
-        bar->addItem("Action", "GotoPreviousTab", "Previous Tab", "Cmd+Option+`");
-        bar->addItem("Action", "GotoKinematics", "Kinematics");
-        bar->addSubmenu("Action", "GotoWhatsNewinVersion6", "What's New");
-        bar->addItem("GotoWhatsNewinVersion6", "WhatsNewinVersion6Optics", "Optics", {}, true);
-    }
+    void initTestCase() { buildBar(); }
     void init() {
         calls.clear();
         kit::clearAppMenuHandlers();
@@ -108,6 +168,86 @@ class TestMenus : public QObject {
         QVERIFY(bar->item("GotoKinematics")->isEnabled());            // the application enables it
         QVERIFY(bar->item("WhatsNewinVersion6Optics")->isEnabled());  // auto-enable
         QVERIFY(!bar->item("FileCloseWindow")->isEnabled());          // nobody
+    }
+
+    void keysInAField_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("item");  // empty: no item is chosen
+        QTest::addColumn<bool>("kept");     // the field's text stays
+        const int ctrl = Qt::ControlModifier;
+        const int shift = Qt::ShiftModifier;
+        const struct {
+            const char* row;
+            const char* window;
+            int key, modifiers;
+            const char* item;
+            bool kept;
+        } rows[] = {
+            {"claimed", "frontwin", Qt::Key_U, ctrl, "FeaturesUnitConverter", true},
+            {"claimed with Option", "frontwin", Qt::Key_QuoteLeft, ctrl | Qt::AltModifier,
+             "GotoPreviousTab", true},
+            {"claimed symbol", "frontwin", Qt::Key_Question, ctrl, "HelpHelp", true},
+            {"claimed symbol, typed with Shift", "frontwin", Qt::Key_Question, ctrl | shift,
+             "HelpHelp", true},
+            {"claimed, item disabled", "frontwin", Qt::Key_W, ctrl, "", true},
+            {"standard undo key", "frontwin", Qt::Key_Z, ctrl, "", false},
+            {"unclaimed", "frontwin", Qt::Key_K, ctrl, "", false},
+            {"claimed letter with Shift is another key", "frontwin", Qt::Key_U, ctrl | shift, "",
+             false},
+            {"window without the bar", "plainwin", Qt::Key_U, ctrl, "", false},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.row) << QString(r.window) << r.key << r.modifiers << QString(r.item)
+                                 << r.kept;
+    }
+    void keysInAField() {
+        QFETCH(QString, window);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, item);
+        QFETCH(bool, kept);
+        auto* bar = kit::MenuBar::instance();
+        QLineEdit* field = focusedField(window);
+        QVERIFY(field);
+        kit::window("frontwin")->bindMenu("GotoPreviousTab", [] { return true; });
+        kit::setAppMenuEnabler([] {
+            kit::enableMenuItem("FeaturesUnitConverter");
+            kit::enableMenuItem("HelpHelp");
+        });
+        // Each item's state as it was before it was brought up to date: the key
+        // sees the state as of the key.
+        for (const QString& name : bar->itemNames())
+            if (!bar->menu(name))
+                bar->item(name)->setEnabled(name == "FileCloseWindow");
+        QSignalSpy chosen(bar, &kit::MenuBar::chosen);
+        QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(names(chosen), item.isEmpty() ? QStringList() : QStringList{item});
+        QCOMPARE(field->text(), kept ? QString("12.5") : QString());
+    }
+
+    // The claimed keys follow the items: after the bar is rebuilt, a key that no item
+    // claims any more is the field's, and a new item's key is the item's.
+    void keysFollowTheItems() {
+        auto* bar = kit::MenuBar::instance();
+        const auto restore = qScopeGuard([bar] {
+            kit::closeAllWindows();
+            bar->clear();
+            buildBar();
+        });
+        bar->clear();
+        bar->addMenu("UntitledMenu4", "File");
+        bar->addItem("UntitledMenu4", "FileLater", "Later", "Cmd+K", true);
+        QLineEdit* field = focusedField("frontwin");
+        QVERIFY(field);
+        QSignalSpy chosen(bar, &kit::MenuBar::chosen);
+        QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(names(chosen), QStringList{"FileLater"});
+        QCOMPARE(field->text(), QString("12.5"));
+        QTest::keyClick(field, Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(names(chosen), QStringList{"FileLater"});
     }
 };
 

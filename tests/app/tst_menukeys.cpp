@@ -1,0 +1,254 @@
+// The menu's shortcuts typed where the keyboard nearly always is, in a field: in a
+// formula field of Set One and in a tool window's field every shortcut the menu
+// bar shows reaches its command and the field keeps its text; the field keeps
+// its own editing keys (select all, undo, cut, copy, paste); a window without
+// the menu bar keeps its keys.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include "kit/forms.h"
+#include "kit/menus.h"
+#include "kit/window.h"
+#include "support/appfixture.h"
+#include "support/sandbox.h"
+#include "support/testmain.h"
+
+namespace {
+
+// Every shortcut of the menu bar as the user types it. "Cmd+?" arrives with
+// Shift where "?" is a shifted key (most layouts), and as it is where it is not.
+struct Typed {
+    const char* item;
+    const char* row;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+const Typed kShortcuts[] = {
+    {"FileCloseWindow", "Ctrl+W", Qt::Key_W, Qt::ControlModifier},
+    {"FileQuit", "Ctrl+Q", Qt::Key_Q, Qt::ControlModifier},
+    {"GotoSemester1", "Ctrl+1", Qt::Key_1, Qt::ControlModifier},
+    {"GotoSemester2", "Ctrl+2", Qt::Key_2, Qt::ControlModifier},
+    {"GotoSetThree", "Ctrl+3", Qt::Key_3, Qt::ControlModifier},
+    {"GotoNextTab", "Ctrl+`", Qt::Key_QuoteLeft, Qt::ControlModifier},
+    {"GotoPreviousTab", "Ctrl+Alt+`", Qt::Key_QuoteLeft, Qt::ControlModifier | Qt::AltModifier},
+    {"FeaturesFreeBodySimulator", "Ctrl+F", Qt::Key_F, Qt::ControlModifier},
+    {"FeaturesMotionAnalysis", "Ctrl+M", Qt::Key_M, Qt::ControlModifier},
+    {"FeaturesOrbits", "Ctrl+S", Qt::Key_S, Qt::ControlModifier},
+    {"FeaturesOscillations", "Ctrl+O", Qt::Key_O, Qt::ControlModifier},
+    {"FeaturesProjectileSimulator", "Ctrl+P", Qt::Key_P, Qt::ControlModifier},
+    {"FeaturesElemira", "Ctrl+T", Qt::Key_T, Qt::ControlModifier},
+    {"FeaturesDodorArev", "Ctrl+L", Qt::Key_L, Qt::ControlModifier},
+    {"Featurescircuit", "Ctrl+R", Qt::Key_R, Qt::ControlModifier},
+    {"colorbandcal", "Ctrl+B", Qt::Key_B, Qt::ControlModifier},
+    {"FeaturesUnitConverter", "Ctrl+U", Qt::Key_U, Qt::ControlModifier},
+    {"HelpHelp", "Ctrl+Shift+?", Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier},
+    {"HelpHelp", "Ctrl+?", Qt::Key_Question, Qt::ControlModifier},
+};
+
+// The fields the keys are typed in: a formula field of Set One's Kinematics page
+// and a tool window's field.
+const char* const kFields[][2] = {{"mainwindow1", "Field5"}, {"relativitywindow", "msc"}};
+
+// Makes a field take every key that Qt asks it about as its own edit, as a line
+// edit takes its editing keys: Ctrl+U deletes the line under the X11 key scheme
+// (the offscreen platform has another scheme, where Ctrl+U is left to shortcuts).
+// Counts the keys with Ctrl that reach the field.
+class TakesEveryKey : public QObject {
+  public:
+    explicit TakesEveryKey(QLineEdit* field) : QObject(field) { field->installEventFilter(this); }
+    int reached = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride) {
+            e->accept();
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(e);
+            if ((key->modifiers() & Qt::ControlModifier) && key->key() < Qt::Key_Escape)
+                ++reached;
+        }
+        return false;
+    }
+};
+
+// Shows the window in front with the keyboard in the field, which holds what the
+// user typed there.
+QLineEdit* typedInto(const QString& window, const QString& field, const QString& typed) {
+    kit::Window* w = kit::window(window);
+    if (!w)
+        return nullptr;
+    if (window == QLatin1String("mainwindow1"))
+        kit::dispatchMenu(QStringLiteral("GotoKinematics"));
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        return nullptr;
+    auto* f = kit::find<QLineEdit>(w, field);
+    if (!f || !f->isVisible())
+        return nullptr;
+    f->setFocus();
+    f->clear();
+    QTest::keyClicks(f, typed);
+    return f;
+}
+
+}  // namespace
+
+class TestMenuKeys : public QObject {
+    Q_OBJECT
+    kelvaratest::Sandbox sandbox_;
+
+  private slots:
+    void initTestCase() { sandbox_.install(); }
+    void cleanupTestCase() {
+        kelvaratest::stopApp();
+        sandbox_.remove();
+    }
+    void init() {
+        kelvaratest::removePreferencesFile();
+        kelvaratest::startApp();
+    }
+
+    // The table above holds every shortcut of the menu bar but the field's own four.
+    void theTableHoldsEveryShortcut() {
+        auto* bar = kit::MenuBar::instance();
+        QStringList withShortcut;
+        for (const QString& name : bar->itemNames())
+            if (!bar->item(name)->shortcut().isEmpty())
+                withShortcut << name;
+        QStringList expected{"EditUndo", "EditCut", "EditCopy", "EditPaste"};
+        for (const Typed& t : kShortcuts)
+            if (!expected.contains(t.item))
+                expected << t.item;
+        withShortcut.sort();
+        expected.sort();
+        QCOMPARE(withShortcut, expected);
+    }
+
+    void everyShortcutFromAField_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        for (const auto& [window, field] : kFields)
+            for (const Typed& t : kShortcuts)
+                QTest::addRow("%s, %s", window, t.row)
+                    << QString(window) << QString(field) << QString(t.item) << int(t.key)
+                    << int(t.modifiers);
+    }
+    void everyShortcutFromAField() {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, item);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QPointer<QLineEdit> f = typedInto(window, field, QStringLiteral("12.5"));
+        QVERIFY(f);
+        auto* taker = new TakesEveryKey(f);
+        // The command may close the field's window (Close Window) or switch away from
+        // it: the field's text is read as the command is chosen too.
+        QStringList chosen;
+        QStringList textsAtChoice;
+        QObject listening;
+        connect(kit::MenuBar::instance(), &kit::MenuBar::chosen, &listening,
+                [&](const QString& name) {
+                    chosen << name;
+                    textsAtChoice << (f ? f->text() : QStringLiteral("(gone)"));
+                });
+        QTest::keyClick(f, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(chosen, QStringList{item});
+        QCOMPARE(textsAtChoice, QStringList{"12.5"});
+        if (f) {
+            QCOMPARE(taker->reached, 0);
+            QCOMPARE(f->text(), QString("12.5"));
+        }
+    }
+
+    // Ctrl+U opens the Unit Converter from Set One's field, which keeps its text; in a
+    // window without the menu bar the key stays the field's own.
+    void ctrlUOpensTheUnitConverter_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Set One") << "mainwindow1"
+                                 << "Field5" << true;
+        QTest::newRow("window without the bar") << "contactwindow"
+                                                << "EditField1" << false;
+    }
+    void ctrlUOpensTheUnitConverter() {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(bool, opens);
+        QLineEdit* f = typedInto(window, field, QStringLiteral("12.5"));
+        QVERIFY(f);
+        // Where Qt's key scheme does not delete the line with Ctrl+U, the field is
+        // made to take it as the X11 key scheme's does.
+        const bool deletesLine = QKeySequence::keyBindings(QKeySequence::DeleteCompleteLine)
+                                     .contains(QKeySequence(Qt::CTRL | Qt::Key_U));
+        auto* taker = deletesLine ? nullptr : new TakesEveryKey(f);
+        QVERIFY(!kit::existing("mrunit") || !kit::existing("mrunit")->isVisible());
+        QTest::keyClick(f, Qt::Key_U, Qt::ControlModifier);
+        const bool opened = kit::existing("mrunit") && kit::existing("mrunit")->isVisible();
+        QCOMPARE(opened, opens);
+        if (opens) {
+            QCOMPARE(f->text(), QString("12.5"));
+            QVERIFY(!taker || taker->reached == 0);
+        } else {
+            QVERIFY(deletesLine ? f->text().isEmpty() : taker->reached == 1);
+        }
+    }
+
+    // Keys that no item claims, and the standard editing keys, stay the field's own:
+    // the field acts on them and no menu item is chosen.
+    void fieldKeysStayTheFields_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("selectFirst");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("Ctrl+A selects all") << int(Qt::Key_A) << false << "12.5"
+                                            << "12.5"
+                                            << "9";
+        QTest::newRow("Ctrl+Z undoes the typing") << int(Qt::Key_Z) << false << ""
+                                                  << ""
+                                                  << "9";
+        QTest::newRow("Ctrl+V pastes") << int(Qt::Key_V) << false << "12.59"
+                                       << ""
+                                       << "9";
+        QTest::newRow("Ctrl+C copies") << int(Qt::Key_C) << true << "12.5"
+                                       << "12.5"
+                                       << "12.5";
+        QTest::newRow("Ctrl+X cuts") << int(Qt::Key_X) << true << ""
+                                     << ""
+                                     << "12.5";
+    }
+    void fieldKeysStayTheFields() {
+        QFETCH(int, key);
+        QFETCH(bool, selectFirst);
+        QFETCH(QString, text);
+        QFETCH(QString, selected);
+        QFETCH(QString, clipboard);
+        QApplication::clipboard()->setText(QStringLiteral("9"));
+        QLineEdit* f = typedInto("mainwindow1", "Field5", QStringLiteral("12.5"));
+        QVERIFY(f);
+        if (selectFirst)
+            f->selectAll();
+        QSignalSpy chosen(kit::MenuBar::instance(), &kit::MenuBar::chosen);
+        QTest::keyClick(f, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(f->text(), text);
+        QCOMPARE(f->selectedText(), selected);
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    }
+};
+
+KELVARA_TEST_MAIN(TestMenuKeys)
+#include "tst_menukeys.moc"
