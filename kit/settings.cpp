@@ -152,16 +152,24 @@ int openCopyPlace(const CopyPlace& place, QString& why) {
     return fd;
 }
 
+// The entries of the folder `fd`, read through a descriptor of their own (closedir
+// closes it, and leaves `fd` open); null where it cannot be read.
+DIR* listFolder(int fd) {
+    const int listing = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return nullptr;
+    DIR* const dir = ::fdopendir(listing);
+    if (!dir)
+        ::close(listing);
+    return dir;
+}
+
 // Removes the entries of the folder `fd` that are no folders (a link is removed, never
 // followed).
 void removeFilesIn(int fd) {
-    const int listing = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* const dir = listing < 0 ? nullptr : ::fdopendir(listing);
-    if (!dir) {
-        if (listing >= 0)
-            ::close(listing);
+    DIR* const dir = listFolder(fd);
+    if (!dir)
         return;
-    }
     while (const dirent* entry = ::readdir(dir))
         if (entry->d_type != DT_DIR)
             ::unlinkat(fd, entry->d_name, 0);
@@ -172,13 +180,9 @@ void removeFilesIn(int fd) {
 // in the place `placeFd`: this user's copy folders that no run holds. A run holds the
 // lock of its folder as long as it uses it, so one in use is never taken.
 void removeLeftovers(int placeFd) {
-    const int listing = ::openat(placeFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* const dir = listing < 0 ? nullptr : ::fdopendir(listing);
-    if (!dir) {
-        if (listing >= 0)
-            ::close(listing);
+    DIR* const dir = listFolder(placeFd);
+    if (!dir)
         return;
-    }
     while (const dirent* entry = ::readdir(dir)) {
         if ((entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN) ||
             !isCopyFolderName(entry->d_name))
