@@ -74,6 +74,24 @@ QLineEdit* plainTwin(QWidget* like, int look, const QString& text) {
     return twin;
 }
 
+// A field of `look` in `parent`, shown, holding `text` written from code.
+kit::Field* writtenField(QWidget* parent, int look, const QString& text, int width = 80) {
+    auto* f = new kit::Field(QString(), parent);
+    f->setGeometry(200, 100, width, 22);
+    giveLook(f, look);
+    f->show();
+    kit::writeField(f, text);
+    return f;
+}
+
+// Makes `window` active, with a cursor that does not blink: then the cursor is in
+// every picture of a field with the focus. False where the window cannot be active.
+bool activeWithSteadyCursor(QWidget* window) {
+    QApplication::setCursorFlashTime(0);
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
 // The whole characters of `text` that fit before "…" in the field's text room, and
 // "…": what a field showing the start of `text` draws.
 QString cutWithCue(const QLineEdit* f, const QString& text) {
@@ -285,11 +303,7 @@ class TestLongText : public QObject {
     void aCutFieldEndsInACue_data() { addLooks(); }
     void aCutFieldEndsInACue() {
         QFETCH(int, look);
-        auto* f = new kit::Field(QString(), root);
-        f->setGeometry(200, 100, 80, 22);
-        giveLook(f, look);
-        f->show();
-        kit::writeField(f, kEarth);
+        auto* f = writtenField(root, look, kEarth);
         QCOMPARE(f->text(), kEarth);
         QCOMPARE(f->cursorPosition(), 0);
 
@@ -344,15 +358,8 @@ class TestLongText : public QObject {
         QFETCH(bool, readOnly);
         QFETCH(QString, act);
         const int how = readOnly ? ReadOnly : Editable;
-        // A cursor that does not blink is in every picture of a field with the focus.
-        QApplication::setCursorFlashTime(0);
-        root->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(root));
-        auto* f = new kit::Field(QString(), root);
-        f->setGeometry(200, 100, 80, 22);
-        giveLook(f, how);
-        f->show();
-        kit::writeField(f, kEarth);
+        QVERIFY(activeWithSteadyCursor(root));
+        auto* f = writtenField(root, how, kEarth);
         // What a plain field with the focus shows holding the cut text and "…".
         QLineEdit* cutTwin = plainTwin(f, how, cutWithCue(f, kEarth));
         cutTwin->setFocus();
@@ -441,15 +448,9 @@ class TestLongText : public QObject {
         QFETCH(int, modifiers);
         QFETCH(bool, acts);
         const int how = readOnly ? ReadOnly : Editable;
-        QApplication::setCursorFlashTime(0);
-        root->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(root));
+        QVERIFY(activeWithSteadyCursor(root));
         QGuiApplication::clipboard()->setText(QStringLiteral("42"));
-        auto* f = new kit::Field(QString(), root);
-        f->setGeometry(200, 100, 80, 22);
-        giveLook(f, how);
-        f->show();
-        kit::writeField(f, kEarth);
+        auto* f = writtenField(root, how, kEarth);
 
         // First drawn after the key, as the field's view last showed its start.
         auto* twin = new QLineEdit(root);
@@ -489,10 +490,7 @@ class TestLongText : public QObject {
     }
     void aWriteDuringAKeyShowsTheStart() {
         QFETCH(QString, result);
-        auto* f = new kit::Field(QString(), root);
-        f->setGeometry(200, 100, 80, 22);
-        f->show();
-        kit::writeField(f, kEarth);
+        auto* f = writtenField(root, Editable, kEarth);
         connect(f, &QLineEdit::returnPressed, f, [f, result] { kit::writeField(f, result); });
         f->setFocus();
         QTest::keyClick(f, Qt::Key_Return);
@@ -518,14 +516,9 @@ class TestLongText : public QObject {
     void editsFromTheMenuEndTheCue() {
         QFETCH(QStringList, actions);
         QFETCH(int, selected);
-        QApplication::setCursorFlashTime(0);
-        root->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(root));
+        QVERIFY(activeWithSteadyCursor(root));
         QGuiApplication::clipboard()->setText(QStringLiteral("42"));
-        auto* f = new kit::Field(QString(), root);
-        f->setGeometry(200, 100, 80, 22);
-        f->show();
-        kit::writeField(f, kEarth);
+        auto* f = writtenField(root, Editable, kEarth);
         f->setFocus();
         const QImage cued = picture(f);
         const int cursor = selected < 0 ? 0 : selected;
@@ -569,10 +562,7 @@ class TestLongText : public QObject {
         QFETCH(int, rights);
         QFETCH(bool, startCut);
         QFETCH(bool, endCut);
-        auto* f = new kit::Field(QString(), root);
-        f->setGeometry(200, 100, 80, 22);
-        f->show();
-        kit::writeField(f, kEarth);
+        auto* f = writtenField(root, Editable, kEarth);
         QLineEdit* twin = plainTwin(f, Editable, kEarth);
         for (QLineEdit* e : {static_cast<QLineEdit*>(f), twin}) {
             QTest::keyClick(e, Qt::Key_Home);
@@ -591,10 +581,7 @@ class TestLongText : public QObject {
     // A field too narrow to hold "…" is drawn as a plain one.
     void aFieldTooNarrowForTheCueIsAsBefore() {
         for (int width : {1, 6, 12}) {
-            auto* f = new kit::Field(QString(), root);
-            f->setGeometry(200, 100, width, 22);
-            f->show();
-            kit::writeField(f, kEarth);
+            auto* f = writtenField(root, Editable, kEarth, width);
             QCOMPARE(picture(f), picture(plainTwin(f, Editable, kEarth)));
         }
     }
