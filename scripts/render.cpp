@@ -31,6 +31,7 @@
 #include "kit/listbox.h"
 #include "kit/timer.h"
 #include "kit/window.h"
+#include "tests/support/poolthreads.h"
 
 namespace {
 
@@ -168,5 +169,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(plain[1]));
         app.exit(ok ? 0 : 1);
     });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    kelvaratest::endPoolThreads();
+    return status;
 }

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "support/poolthreads.h"
 #include "support/recorder.h"
 
 #define KELVARA_TEST_MAIN(TestObject) KELVARA_TEST_MAIN_ON(TestObject, QByteArray("offscreen"))
@@ -22,5 +23,7 @@
         kelvaratest::installRecorder();                    \
         TestObject tc;                                     \
         QTEST_SET_MAIN_SOURCE_PATH                         \
-        return QTest::qExec(&tc, argc, argv);              \
+        const int failed = QTest::qExec(&tc, argc, argv);  \
+        kelvaratest::endPoolThreads();                     \
+        return failed;                                     \
     }
