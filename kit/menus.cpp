@@ -215,9 +215,15 @@ bool MenuBar::carriesTheBar(const QWidget* window) const {
 // enabled. A key press that still arrives (the item is disabled, or the platform
 // did not match the key to the shortcut, as a shifted symbol) runs the enabled
 // item and is never a field's edit.
+//
+// While a pop-up is open (a menu, a field's context menu, a list) the keys are the
+// pop-up's, and the filter steps aside: a bar's menu hands a key it does not use on
+// to the menu bar that opened it, in the window with the bar, where the press
+// would otherwise run the item behind the open menu.
 bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || claimed_.isEmpty())
+    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || claimed_.isEmpty() ||
+        QApplication::activePopupWidget())
         return false;
     const auto it = claimed_.constFind(combined(static_cast<QKeyEvent*>(event)));
     if (it == claimed_.constEnd() || !watched->isWidgetType())

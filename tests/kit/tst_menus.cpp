@@ -1,14 +1,20 @@
 // Menu dispatch: the front window's handler first, then the application's when
 // the window has none or returns false; enabling before a menu opens; the keys
-// that items claim reach them from a field that would take them.
+// that items claim reach them from a field that would take them, and an open
+// pop-up keeps them.
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QWindow>
 
 #include "kit/menus.h"
 #include "kit/window.h"
@@ -26,17 +32,18 @@ class Plain : public kit::Window {
     Plain() : kit::Window(QStringLiteral("plainwin"), false) {}
 };
 
-// A field that takes every key Qt asks it about as its own edit, as a line edit
-// takes its editing keys (Ctrl+U deletes the line under the X11 key scheme, not
-// under every platform's): a key with Ctrl that reaches it empties it (Ctrl itself
-// does not).
+// A field that takes every key with Ctrl that Qt asks it about as its own edit, as
+// a line edit takes its editing keys (Ctrl+U deletes the line under the X11 key
+// scheme, not under every platform's): a key with Ctrl that reaches it empties it
+// (Ctrl itself does not). Alt+F stays the menu bar's, as with a line edit.
 class GreedyField : public QLineEdit {
   public:
     using QLineEdit::QLineEdit;
 
   protected:
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::ShortcutOverride) {
+        if (e->type() == QEvent::ShortcutOverride &&
+            (static_cast<QKeyEvent*>(e)->modifiers() & Qt::ControlModifier)) {
             e->accept();
             return true;
         }
@@ -57,6 +64,8 @@ void buildBar() {
     bar->addItem("UntitledMenu4", "UntitledSeparator1", "-");
     bar->addItem("UntitledMenu4", "FileQuit", "Quit", "Cmd+Q", false, kit::MenuRole::Quit);
     bar->addMenu("Action", "Go to");
+    bar->addItem("Action", "GotoSemester2", "Set Two", "Cmd+2", true);
+    bar->addItem("Action", "GotoNextTab", "Next Tab", "Cmd+`", true);
     bar->addItem("Action", "GotoPreviousTab", "Previous Tab", "Cmd+Option+`");
     bar->addItem("Action", "GotoKinematics", "Kinematics");
     bar->addItem("Action", "FeaturesUnitConverter", "Unit Converter", "Cmd+U");
@@ -78,6 +87,24 @@ QLineEdit* focusedField(const QString& window) {
     field->setFocus();
     return field;
 }
+
+// Records the key presses that reach a window's widgets.
+class KeysTo : public QObject {
+  public:
+    explicit KeysTo(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    QList<int> keys;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->window() == window_)
+            keys << static_cast<QKeyEvent*>(e)->key();
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+};
 
 QStringList names(const QSignalSpy& spy) {
     QStringList list;
@@ -225,6 +252,94 @@ class TestMenus : public QObject {
         QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(names(chosen), item.isEmpty() ? QStringList() : QStringList{item});
         QCOMPARE(field->text(), kept ? QString("12.5") : QString());
+    }
+
+    // While a pop-up is open its keys are its own: a key an item claims, sent as the
+    // platform sends it (to the window with the input focus, through the shortcut
+    // map), chooses nothing and reaches the pop-up, which stays open. A bar's menu
+    // passes a key it does not use on to the menu bar, in the window with the bar.
+    void popupKeepsTheKeys_data() {
+        QTest::addColumn<QString>("popup");  // empty: none
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("item");  // empty: no item is chosen
+        const int ctrl = Qt::ControlModifier;
+        const struct {
+            const char* row;
+            const char* popup;
+            int key, modifiers;
+            const char* item;
+        } rows[] = {
+            {"no pop-up, Ctrl+Q", "", Qt::Key_Q, ctrl, "FileQuit"},
+            {"no pop-up, Ctrl+2", "", Qt::Key_2, ctrl, "GotoSemester2"},
+            {"no pop-up, Ctrl+`", "", Qt::Key_QuoteLeft, ctrl, "GotoNextTab"},
+            {"File menu clicked, Ctrl+Q", "File clicked", Qt::Key_Q, ctrl, ""},
+            {"File menu by Alt+F, Ctrl+Q", "File by Alt+F", Qt::Key_Q, ctrl, ""},
+            {"Go to menu, Ctrl+2", "Go to clicked", Qt::Key_2, ctrl, ""},
+            {"Go to menu, Ctrl+`", "Go to clicked", Qt::Key_QuoteLeft, ctrl, ""},
+            {"Go to menu, claimed symbol", "Go to clicked", Qt::Key_Question, ctrl, ""},
+            {"field's context menu, Ctrl+Q", "context menu", Qt::Key_Q, ctrl, ""},
+            {"field's context menu, Ctrl+2", "context menu", Qt::Key_2, ctrl, ""},
+            {"combo box list, Ctrl+2", "combo box list", Qt::Key_2, ctrl, ""},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.row) << QString(r.popup) << r.key << r.modifiers << QString(r.item);
+    }
+    void popupKeepsTheKeys() {
+        QFETCH(QString, popup);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, item);
+        const auto closePopups = qScopeGuard([] {
+            while (QWidget* p = QApplication::activePopupWidget())
+                p->close();
+        });
+        auto* bar = kit::MenuBar::instance();
+        QLineEdit* field = focusedField("frontwin");
+        QVERIFY(field);
+        auto* window = static_cast<QMainWindow*>(field->window());
+        auto* combo = new QComboBox(field->parentWidget());
+        combo->addItems({"Select", "Via Radius and Speed"});
+        combo->setGeometry(10, 40, 100, 22);
+        combo->show();
+        kit::setAppMenuEnabler([] {
+            kit::enableMenuItem("FileQuit");
+            kit::enableMenuItem("HelpHelp");
+        });
+        QMenuBar* menuBar = window->menuBar();
+        auto clickTitle = [menuBar](const char* name) {
+            QAction* title = kit::MenuBar::instance()->menu(name)->menuAction();
+            QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(title).center());
+        };
+        if (popup == "File clicked")
+            clickTitle("UntitledMenu4");
+        else if (popup == "File by Alt+F")
+            QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::AltModifier);
+        else if (popup == "Go to clicked")
+            clickTitle("Action");
+        else if (popup == "context menu") {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(4, 4),
+                                    field->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(field, &click);
+        } else if (popup == "combo box list")
+            combo->showPopup();
+        QWidget* open = QApplication::activePopupWidget();
+        QCOMPARE(open != nullptr, !popup.isEmpty());
+        if (popup.startsWith("File"))
+            QCOMPARE(open, bar->menu("UntitledMenu4"));
+        else if (popup.startsWith("Go to"))
+            QCOMPARE(open, bar->menu("Action"));
+
+        KeysTo reached(open);
+        QSignalSpy chosen(bar, &kit::MenuBar::chosen);
+        QWindow* focus = QGuiApplication::focusWindow();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(names(chosen), item.isEmpty() ? QStringList() : QStringList{item});
+        QCOMPARE(QApplication::activePopupWidget(), open);
+        if (open)
+            QVERIFY(reached.keys.contains(key));
+        QCOMPARE(field->text(), QString("12.5"));
     }
 
     // The claimed keys follow the items: after the bar is rebuilt, a key that no item
