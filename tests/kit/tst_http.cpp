@@ -844,6 +844,7 @@ class TestHttp : public QObject {
         QTest::newRow("EAGAIN") << EAGAIN << false;
         QTest::newRow("ENOMEM") << ENOMEM << false;
         QTest::newRow("EMFILE") << EMFILE << false;
+        QTest::newRow("ENFILE") << ENFILE << false;
         QTest::newRow("ENOENT") << ENOENT << true;
         QTest::newRow("EACCES") << EACCES << true;
         QTest::newRow("ENOEXEC") << ENOEXEC << true;
@@ -870,6 +871,32 @@ class TestHttp : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
         QCOMPARE(calls, (Calls{{"1000.5", true}}));
         QCOMPARE(proxy.requests.size(), lasting ? 0 : 1);
+    }
+
+    // Where the system gives no thread for the network (the user's process limit
+    // reached), the request fails as a hop that cannot be sent does, on the event loop,
+    // with nothing sent; the program goes on, and the next request makes the thread.
+    void aRequestWhoseThreadCannotStartFails() {
+        kelvaratest::EndlessServer server({{QStringLiteral("/v.text"), "1000.5"}});
+        Environment environment;
+        environment.noProxy();
+        auto* failThread = reinterpret_cast<kit::HttpTestThreadEntry*>(
+            kit::moduleFunction(QLatin1String(kit::kNetModule), kit::kHttpTestThreadSymbol));
+        QVERIFY(failThread);
+        failThread(EAGAIN);
+        QObject context;
+        Calls calls;
+        kit::httpGet(server.url("/v.text"), 5000, 100, &context, into(calls));
+        QVERIFY(calls.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QCOMPARE(calls, (Calls{{QByteArray(), false}}));
+        QCOMPARE(server.requests(), 0);
+
+        calls.clear();
+        kit::httpGet(server.url("/v.text"), 5000, 100, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QCOMPARE(calls, (Calls{{"1000.5", true}}));
+        QCOMPARE(server.requests(), 1);
     }
 
     // Without a variable that curl reads, the proxy Qt reports for the URL is used, as
