@@ -23,8 +23,15 @@ using HttpTestAuthorityEntry = void(const QByteArray& pemFile);
 // For tests only: the program run as the desktop's proxy lookup instead of
 // kelvara-proxyquery (its own again with an empty path), and an error (an errno value)
 // that the next start of a lookup fails with, as if the system had refused it (none
-// with 0). Either way a lookup that could not start before is tried again.
+// with 0): EMFILE and ENFILE at the making of its pipe, the others at its spawn.
+// Either way a lookup that could not start before is tried again.
 inline constexpr const char* kHttpTestLookupSymbol = "kelvara_http_test_lookup";
 using HttpTestLookupEntry = void(const QByteArray& program, int failNextStart);
+
+// For tests only: ends the network thread (requests still running are answered as
+// failed), and sets an error (an errno value) that its next start fails with, as if
+// the system had refused it (none with 0).
+inline constexpr const char* kHttpTestThreadSymbol = "kelvara_http_test_thread";
+using HttpTestThreadEntry = void(int failNextStart);
 
 }  // namespace kit

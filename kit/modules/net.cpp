@@ -6,7 +6,8 @@
 // can stall the window or grow its stack. A request whose owner goes, and every
 // request when the program quits, is cancelled through a flag that the transfer
 // sees and a wake-up of the thread's wait (curl_multi_wakeup), so the thread lets go
-// of it at once; quitting then joins the thread.
+// of it at once; quitting then joins the thread. Where the system gives no thread (the
+// user's process limit reached), the request fails, and the next one tries again.
 //
 // Redirects are followed here rather than by curl, so that the one deadline, the
 // header cap, the schemes and "never from https down to http" are checked for each
@@ -115,6 +116,10 @@ struct Transfer {
 std::mutex testAuthorityMutex;
 QByteArray testAuthority;
 
+// Set by tests only (kelvara_http_test_thread): an error that the next start of the
+// network thread fails with.
+std::atomic<int> testThreadStartError{0};
+
 class Network {
   public:
     static Network& instance() {
@@ -137,13 +142,17 @@ class Network {
                 network.hub_ = nullptr;
             });
         }
-        std::lock_guard lock(mutex_);
-        incoming_.push_back(std::move(transfer));
-        if (!thread_.joinable()) {
-            stopping_ = false;
-            thread_ = std::thread([this] { run(); });
+        {
+            std::lock_guard lock(mutex_);
+            if (thread_.joinable() || startThreadLocked()) {
+                incoming_.push_back(std::move(transfer));
+                wakeLocked();
+                return;
+            }
         }
-        wakeLocked();
+        // No thread to be had now (the user's process limit reached): this request
+        // fails, as a hop that cannot be sent does, and the next one tries again.
+        answer(std::move(transfer), false);
     }
 
     // Any thread: the thread looks at its requests again now.
@@ -167,6 +176,19 @@ class Network {
 
   private:
     Network() = default;
+
+    // Starts the thread; false when the system gives none now.
+    bool startThreadLocked() {
+        stopping_ = false;
+        try {
+            if (const int error = testThreadStartError.exchange(0))
+                throw std::system_error(error, std::generic_category());
+            thread_ = std::thread([this] { run(); });
+            return true;
+        } catch (const std::system_error&) {
+            return false;
+        }
+    }
 
     void wakeLocked() {
         if (multi_)
@@ -370,9 +392,17 @@ LookupStart startLookup(Transfer& t) {
     const QByteArray program = lookupProgram();
     if (lookupUnavailable || program.isEmpty())
         return LookupStart::Unavailable;
+    // A test's error fails the call that would return it: pipe2 the descriptor
+    // errors, posix_spawn the others.
+    int failed = 0;
+    {
+        std::lock_guard lock(testLookupMutex);
+        failed = std::exchange(testStartError, 0);
+    }
+    const bool noDescriptor = failed == EMFILE || failed == ENFILE;
     int out[2];
     // No descriptor to be had now: this hop's proxy is not known, the next one's may be.
-    if (pipe2(out, O_CLOEXEC) != 0)
+    if (noDescriptor || pipe2(out, O_CLOEXEC) != 0)
         return LookupStart::Failed;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -388,11 +418,6 @@ LookupStart startLookup(Transfer& t) {
     QByteArray url = t.url.toEncoded();
     char* argv[] = {const_cast<char*>(program.constData()), parent.data(), url.data(), nullptr};
     pid_t pid = 0;
-    int failed = 0;
-    {
-        std::lock_guard lock(testLookupMutex);
-        failed = std::exchange(testStartError, 0);
-    }
     if (!failed)
         failed = posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -773,3 +798,9 @@ extern "C" Q_DECL_EXPORT void kelvara_http_test_lookup(const QByteArray& program
     lookupUnavailable = false;
 }
 static_assert(std::is_same_v<decltype(kelvara_http_test_lookup), kit::HttpTestLookupEntry>);
+
+extern "C" Q_DECL_EXPORT void kelvara_http_test_thread(int failNextStart) {
+    Network::instance().stop();
+    testThreadStartError = failNextStart;
+}
+static_assert(std::is_same_v<decltype(kelvara_http_test_thread), kit::HttpTestThreadEntry>);

@@ -3,7 +3,8 @@
 // which Debian's Qt asks libproxy), in curl's form ("http://host:port",
 // "socks5h://host:port"), or an empty line for none. PARENT is the pid of the program
 // that started it. Every answer is a whole line: a lookup that ends without one (at its
-// memory bound, crashed) fails its hop rather than send it past the desktop's proxy.
+// memory bound or unable to bound it, crashed) fails its hop rather than send it past
+// the desktop's proxy.
 //
 // The network module runs it rather than asking Qt in its own process: the lookup
 // may fetch a proxy script (PAC) with no deadline and no way to cancel it, and a
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -56,14 +58,21 @@ long residentBytes() {
 // runner (JavaScriptCore) reserves tens of GB as it starts and aborts under any limit
 // below several GB, and a sanitizer build's shadow memory alone is larger still.
 // Resident memory counts only what is used, the same in every build.
+// Without a thread for the check (the user's process limit reached), the lookup ends
+// unanswered rather than run unbounded, and its hop fails.
 void boundMemory() {
-    std::thread([] {
-        for (;;) {
-            if (residentBytes() > kMaxResidentBytes)
-                _exit(3);
-            std::this_thread::sleep_for(kMemoryCheck);
-        }
-    }).detach();
+    try {
+        std::thread([] {
+            for (;;) {
+                if (residentBytes() > kMaxResidentBytes)
+                    _exit(3);
+                std::this_thread::sleep_for(kMemoryCheck);
+            }
+        }).detach();
+    } catch (const std::system_error& e) {
+        std::fprintf(stderr, "kelvara-proxyquery: its memory cannot be bounded: %s\n", e.what());
+        _exit(4);
+    }
 }
 
 QByteArray curlForm(const QNetworkProxy& proxy) {

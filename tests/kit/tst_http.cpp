@@ -21,8 +21,11 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -844,6 +847,7 @@ class TestHttp : public QObject {
         QTest::newRow("EAGAIN") << EAGAIN << false;
         QTest::newRow("ENOMEM") << ENOMEM << false;
         QTest::newRow("EMFILE") << EMFILE << false;
+        QTest::newRow("ENFILE") << ENFILE << false;
         QTest::newRow("ENOENT") << ENOENT << true;
         QTest::newRow("EACCES") << EACCES << true;
         QTest::newRow("ENOEXEC") << ENOEXEC << true;
@@ -870,6 +874,70 @@ class TestHttp : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
         QCOMPARE(calls, (Calls{{"1000.5", true}}));
         QCOMPARE(proxy.requests.size(), lasting ? 0 : 1);
+    }
+
+    // Where the system gives no thread for the network (the user's process limit
+    // reached), the request fails as a hop that cannot be sent does, on the event loop,
+    // with nothing sent; the program goes on, and the next request makes the thread.
+    void aRequestWhoseThreadCannotStartFails() {
+        kelvaratest::EndlessServer server({{QStringLiteral("/v.text"), "1000.5"}});
+        Environment environment;
+        environment.noProxy();
+        auto* failThread = reinterpret_cast<kit::HttpTestThreadEntry*>(
+            kit::moduleFunction(QLatin1String(kit::kNetModule), kit::kHttpTestThreadSymbol));
+        QVERIFY(failThread);
+        failThread(EAGAIN);
+        QObject context;
+        Calls calls;
+        kit::httpGet(server.url("/v.text"), 5000, 100, &context, into(calls));
+        QVERIFY(calls.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QCOMPARE(calls, (Calls{{QByteArray(), false}}));
+        QCOMPARE(server.requests(), 0);
+
+        calls.clear();
+        kit::httpGet(server.url("/v.text"), 5000, 100, &context, into(calls));
+        QTRY_VERIFY_WITH_TIMEOUT(!calls.isEmpty(), 10000);
+        QCOMPARE(calls, (Calls{{"1000.5", true}}));
+        QCOMPARE(server.requests(), 1);
+    }
+
+    // The lookup bounds its memory from a thread of its own. Where the system gives it
+    // none (the user's process limit reached), it ends at once without its line, by a
+    // failing exit rather than a crash, and so fails its hop. Root is held to no
+    // process limit: as root the lookup runs as nobody, from a folder nobody reaches.
+    void aLookupWithoutAThreadEndsUnanswered() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ReadOther |
+                                                         QFile::ExeOther));
+        const QString program = folder.filePath(QStringLiteral("kelvara-proxyquery"));
+        QVERIFY(QFile::copy(QDir(QCoreApplication::applicationDirPath())
+                                .filePath(QStringLiteral("../modules/kelvara-proxyquery")),
+                            program));
+        const passwd* nobody = ::getpwnam("nobody");
+        if (::geteuid() == 0 && !nobody)
+            QSKIP("no user nobody to run the lookup as");
+        const uid_t uid = nobody ? nobody->pw_uid : 0;
+        const gid_t gid = nobody ? nobody->pw_gid : 0;
+        QProcess lookup;
+        lookup.setChildProcessModifier([uid, gid] {
+            if (::geteuid() == 0 &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+                ::_exit(120);
+            const rlimit one{1, 1};  // this process alone, no thread besides
+            if (::setrlimit(RLIMIT_NPROC, &one) != 0)
+                ::_exit(121);
+        });
+        lookup.start(program,
+                     {QString::number(::getpid()), QStringLiteral("http://127.0.0.1:9/v.text")});
+        QVERIFY(lookup.waitForFinished(60000));
+        const QByteArray said = lookup.readAllStandardError();
+        QCOMPARE(lookup.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(lookup.exitCode() == 4, said.constData());
+        QCOMPARE(lookup.readAllStandardOutput(), QByteArray());
+        QVERIFY2(said.contains("its memory cannot be bounded"), said.constData());
     }
 
     // Without a variable that curl reads, the proxy Qt reports for the URL is used, as
