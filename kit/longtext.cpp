@@ -299,22 +299,37 @@ bool Field::event(QEvent* e) {
     return QLineEdit::event(e);
 }
 
-void Field::keyPressEvent(QKeyEvent* e) {
-    // The start of a text written from code is in view, but a key acts there as in
-    // any text field, where such a text has the cursor at its end.
-    if (!showsWritten() || cursorPosition() != 0) {
-        QLineEdit::keyPressEvent(e);
-        return;
-    }
+bool Field::startShown() const {
+    return showsWritten() && cursorPosition() == 0;
+}
+
+void Field::fromTheEnd(const std::function<void()>& act, bool movesThere) {
     const QString before = text();
     placeCursor(int(before.size()));
-    QLineEdit::keyPressEvent(e);
+    act();
     if (editedByUser())
         return;
     if (text() != before) {
-        // A handler of the key (Return) wrote the field.
+        // A handler of the act (Return) wrote the field.
         placeCursor(0);
         written_ = true;
+        return;
+    }
+    if (movesThere || hasSelectedText() || cursorPosition() != before.size()) {
+        written_ = false;
+        return;
+    }
+    // An act that did nothing (Escape, modifiers, copy with no selection, a selection
+    // from the end toward it, which selects nothing): the start stays in view.
+    written_ = true;
+    placeCursor(0);
+}
+
+void Field::keyPressEvent(QKeyEvent* e) {
+    // The start of a text written from code is in view, but a key acts there as in
+    // any text field, where such a text has the cursor at its end.
+    if (!startShown()) {
+        QLineEdit::keyPressEvent(e);
         return;
     }
     // Keys toward the end leave the cursor where it is put, and the end in view; that
@@ -323,13 +338,7 @@ void Field::keyPressEvent(QKeyEvent* e) {
         e->matches(QKeySequence::MoveToNextChar) || e->matches(QKeySequence::MoveToNextWord) ||
         e->matches(QKeySequence::MoveToEndOfLine) || e->matches(QKeySequence::MoveToEndOfBlock) ||
         e->matches(QKeySequence::MoveToEndOfDocument);
-    if (towardTheEnd || hasSelectedText() || cursorPosition() != before.size()) {
-        written_ = false;
-        return;
-    }
-    // A key that did nothing (Escape, modifiers, copy with no selection): the start
-    // stays in view.
-    placeCursor(0);
+    fromTheEnd([this, e] { QLineEdit::keyPressEvent(e); }, towardTheEnd);
 }
 
 Field::Shape& Field::shape() {

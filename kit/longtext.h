@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -51,6 +52,13 @@ class Field : public QLineEdit {
     bool editedByUser() const;
     // Whether the field shows a text written from code that the user has not acted on.
     bool showsWritten() const;
+    // Whether the field shows such a text from its start: an act of the user's there
+    // acts from the text's end.
+    bool startShown() const;
+    // Runs `act`, an act of the user's on a field showing the start of a text written
+    // from code, from the text's end. `movesThere`: the act itself leaves the cursor
+    // at the end, a move of the user's.
+    void fromTheEnd(const std::function<void()>& act, bool movesThere);
     // Moves the cursor for the field itself, which is no act of the user's.
     void placeCursor(int position);
 

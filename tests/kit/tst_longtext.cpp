@@ -437,6 +437,11 @@ class TestLongText : public QObject {
         QTest::newRow("escape") << false << int(Qt::Key_Escape) << none << false;
         QTest::newRow("return") << false << int(Qt::Key_Return) << none << false;
         QTest::newRow("shift alone") << false << int(Qt::Key_Shift) << shift << false;
+        // From the end toward it, which selects nothing.
+        QTest::newRow("select to the end") << false << int(Qt::Key_End) << shift << false;
+        QTest::newRow("select right") << false << int(Qt::Key_Right) << shift << false;
+        QTest::newRow("select a word right")
+            << false << int(Qt::Key_Right) << (ctrl | shift) << false;
         QTest::newRow("copy, nothing selected") << false << int(Qt::Key_C) << ctrl << false;
         QTest::newRow("undo, nothing done") << false << int(Qt::Key_Z) << ctrl << false;
         QTest::newRow("read-only, digit") << true << int(Qt::Key_7) << none << false;
