@@ -2,8 +2,11 @@
 
 #include <QEvent>
 #include <QHelpEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -12,6 +15,8 @@
 #include <QTextLayout>
 #include <QToolTip>
 #include <QtMath>
+
+#include <utility>
 
 namespace kit {
 
@@ -288,9 +293,9 @@ bool Field::event(QEvent* e) {
         return true;
     }
     // A click places the cursor, even where it already was (and so does the focus it
-    // gives); an input method types.
-    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick ||
-        e->type() == QEvent::InputMethod)
+    // gives); a right click only opens the context menu.
+    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent*>(e)->button() != Qt::RightButton)
         written_ = false;
     if (byUser(e->type())) {
         const QScopedValueRollback<bool> acting(userActing_, true);
@@ -300,7 +305,7 @@ bool Field::event(QEvent* e) {
 }
 
 bool Field::startShown() const {
-    return showsWritten() && cursorPosition() == 0;
+    return showsWritten() && (cursorPosition() == 0 || menuRow_);
 }
 
 void Field::fromTheEnd(const std::function<void()>& act, bool movesThere) {
@@ -339,6 +344,69 @@ void Field::keyPressEvent(QKeyEvent* e) {
         e->matches(QKeySequence::MoveToEndOfLine) || e->matches(QKeySequence::MoveToEndOfBlock) ||
         e->matches(QKeySequence::MoveToEndOfDocument);
     fromTheEnd([this, e] { QLineEdit::keyPressEvent(e); }, towardTheEnd);
+}
+
+void Field::inputMethodEvent(QInputMethodEvent* e) {
+    if (!startShown()) {
+        // An input method types.
+        written_ = false;
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    // Its replacements count from the cursor, where it was told the cursor is; what it
+    // composes shows at the end, where it will go.
+    fromTheEnd([this, e] { QLineEdit::inputMethodEvent(e); }, !e->preeditString().isEmpty());
+}
+
+void Field::contextMenuEvent(QContextMenuEvent* e) {
+    // The standard menu, opened as QLineEdit opens it. It hides before its chosen row
+    // runs: a row (Paste, a control character of its submenu) then acts from the
+    // text's end, as on a plain field given the text.
+    // After a row that changed nothing, or none, a queued call shows the start again
+    // before the field is next drawn (an update request is posted at low priority).
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        if (!startShown())
+            return;
+        {
+            const QScopedValueRollback<bool> acting(userActing_, true);
+            placeCursor(int(text().size()));
+        }
+        menuRow_ = true;
+        QMetaObject::invokeMethod(this, &Field::afterMenuRow, Qt::QueuedConnection);
+    });
+    menu->popup(e->globalPos());
+}
+
+void Field::afterMenuRow() {
+    if (!std::exchange(menuRow_, false))
+        return;
+    if (showsWritten() && cursorPosition() == text().size())
+        placeCursor(0);
+}
+
+QVariant Field::inputMethodQuery(Qt::InputMethodQuery query) const {
+    return inputMethodQuery(query, QVariant());
+}
+
+QVariant Field::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
+    // A position asked at a point is the point's, as in any field.
+    if (startShown() && argument.toPointF().isNull()) {
+        switch (query) {
+            case Qt::ImCursorPosition:
+            case Qt::ImAnchorPosition:
+            case Qt::ImAbsolutePosition:
+                return int(text().size());
+            case Qt::ImTextBeforeCursor:
+                return text();
+            case Qt::ImTextAfterCursor:
+                return QString();
+            default:
+                break;
+        }
+    }
+    return QLineEdit::inputMethodQuery(query, argument);
 }
 
 Field::Shape& Field::shape() {
