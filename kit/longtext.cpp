@@ -2,8 +2,11 @@
 
 #include <QEvent>
 #include <QHelpEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -12,6 +15,8 @@
 #include <QTextLayout>
 #include <QToolTip>
 #include <QtMath>
+
+#include <utility>
 
 namespace kit {
 
@@ -288,9 +293,9 @@ bool Field::event(QEvent* e) {
         return true;
     }
     // A click places the cursor, even where it already was (and so does the focus it
-    // gives); an input method types.
-    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick ||
-        e->type() == QEvent::InputMethod)
+    // gives); a right click only opens the context menu.
+    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent*>(e)->button() != Qt::RightButton)
         written_ = false;
     if (byUser(e->type())) {
         const QScopedValueRollback<bool> acting(userActing_, true);
@@ -299,22 +304,37 @@ bool Field::event(QEvent* e) {
     return QLineEdit::event(e);
 }
 
-void Field::keyPressEvent(QKeyEvent* e) {
-    // The start of a text written from code is in view, but a key acts there as in
-    // any text field, where such a text has the cursor at its end.
-    if (!showsWritten() || cursorPosition() != 0) {
-        QLineEdit::keyPressEvent(e);
-        return;
-    }
+bool Field::startShown() const {
+    return showsWritten() && (cursorPosition() == 0 || menuRow_);
+}
+
+void Field::fromTheEnd(const std::function<void()>& act, bool movesThere) {
     const QString before = text();
     placeCursor(int(before.size()));
-    QLineEdit::keyPressEvent(e);
+    act();
     if (editedByUser())
         return;
     if (text() != before) {
-        // A handler of the key (Return) wrote the field.
+        // A handler of the act (Return) wrote the field.
         placeCursor(0);
         written_ = true;
+        return;
+    }
+    if (movesThere || hasSelectedText() || cursorPosition() != before.size()) {
+        written_ = false;
+        return;
+    }
+    // An act that did nothing (Escape, modifiers, copy with no selection, a selection
+    // from the end toward it, which selects nothing): the start stays in view.
+    written_ = true;
+    placeCursor(0);
+}
+
+void Field::keyPressEvent(QKeyEvent* e) {
+    // The start of a text written from code is in view, but a key acts there as in
+    // any text field, where such a text has the cursor at its end.
+    if (!startShown()) {
+        QLineEdit::keyPressEvent(e);
         return;
     }
     // Keys toward the end leave the cursor where it is put, and the end in view; that
@@ -323,13 +343,70 @@ void Field::keyPressEvent(QKeyEvent* e) {
         e->matches(QKeySequence::MoveToNextChar) || e->matches(QKeySequence::MoveToNextWord) ||
         e->matches(QKeySequence::MoveToEndOfLine) || e->matches(QKeySequence::MoveToEndOfBlock) ||
         e->matches(QKeySequence::MoveToEndOfDocument);
-    if (towardTheEnd || hasSelectedText() || cursorPosition() != before.size()) {
+    fromTheEnd([this, e] { QLineEdit::keyPressEvent(e); }, towardTheEnd);
+}
+
+void Field::inputMethodEvent(QInputMethodEvent* e) {
+    if (!startShown()) {
+        // An input method types.
         written_ = false;
+        QLineEdit::inputMethodEvent(e);
         return;
     }
-    // A key that did nothing (Escape, modifiers, copy with no selection): the start
-    // stays in view.
-    placeCursor(0);
+    // Its replacements count from the cursor, where it was told the cursor is; what it
+    // composes shows at the end, where it will go.
+    fromTheEnd([this, e] { QLineEdit::inputMethodEvent(e); }, !e->preeditString().isEmpty());
+}
+
+void Field::contextMenuEvent(QContextMenuEvent* e) {
+    // The standard menu, opened as QLineEdit opens it. It hides before its chosen row
+    // runs: a row (Paste, a control character of its submenu) then acts from the
+    // text's end, as on a plain field given the text.
+    // After a row that changed nothing, or none, a queued call shows the start again
+    // before the field is next drawn (an update request is posted at low priority).
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        if (!startShown())
+            return;
+        {
+            const QScopedValueRollback<bool> acting(userActing_, true);
+            placeCursor(int(text().size()));
+        }
+        menuRow_ = true;
+        QMetaObject::invokeMethod(this, &Field::afterMenuRow, Qt::QueuedConnection);
+    });
+    menu->popup(e->globalPos());
+}
+
+void Field::afterMenuRow() {
+    if (!std::exchange(menuRow_, false))
+        return;
+    if (showsWritten() && cursorPosition() == text().size())
+        placeCursor(0);
+}
+
+QVariant Field::inputMethodQuery(Qt::InputMethodQuery query) const {
+    return inputMethodQuery(query, QVariant());
+}
+
+QVariant Field::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
+    // A position asked at a point is the point's, as in any field.
+    if (startShown() && argument.toPointF().isNull()) {
+        switch (query) {
+            case Qt::ImCursorPosition:
+            case Qt::ImAnchorPosition:
+            case Qt::ImAbsolutePosition:
+                return int(text().size());
+            case Qt::ImTextBeforeCursor:
+                return text();
+            case Qt::ImTextAfterCursor:
+                return QString();
+            default:
+                break;
+        }
+    }
+    return QLineEdit::inputMethodQuery(query, argument);
 }
 
 Field::Shape& Field::shape() {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -22,10 +23,10 @@ namespace kit {
 // past the cut can be taken for the last one. So does a field with the focus while
 // it shows a text written from code (the calculator's display keeps the focus),
 // until the user edits (by key, menu, drop or input method), moves the cursor or
-// selects there. A key pressed there acts as in any text field, where a text the
-// program sets has the cursor at its end: what is typed goes after the last
-// character, and a key that changes nothing leaves the start in view. Its text
-// stays whole.
+// selects there. An edit there (a key, an input method's text, a row of its context
+// menu) acts as in any text field, where a text the program sets has the cursor at
+// its end: what is typed or pasted goes after the last character, and an act that
+// changes nothing leaves the start in view. Its text stays whole.
 class Field : public QLineEdit {
     Q_OBJECT
   public:
@@ -38,8 +39,15 @@ class Field : public QLineEdit {
     // the field, has edited it since, or a selection is made.
     void showStart();
 
+    // An input method finds the cursor of a field showing a text written from code
+    // where its input goes, at the end; its window stays by the cursor drawn.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
+
   protected:
     bool event(QEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
@@ -51,11 +59,24 @@ class Field : public QLineEdit {
     bool editedByUser() const;
     // Whether the field shows a text written from code that the user has not acted on.
     bool showsWritten() const;
+    // Whether the field shows such a text from its start (or will, once the row of its
+    // context menu has run): an act of the user's there acts from the text's end.
+    bool startShown() const;
+    // Runs `act`, an act of the user's on a field showing the start of a text written
+    // from code, from the text's end. `movesThere`: the act itself leaves the cursor
+    // at the end, a move of the user's.
+    void fromTheEnd(const std::function<void()>& act, bool movesThere);
+    // Shows the start again after a row of the context menu, unless the row edited,
+    // selected or moved.
+    void afterMenuRow();
     // Moves the cursor for the field itself, which is no act of the user's.
     void placeCursor(int position);
 
     bool userActing_ = false;
     bool placing_ = false;
+    // The context menu has hidden and the cursor is at the end for its chosen row,
+    // which runs next.
+    bool menuRow_ = false;
     // The text was written from code and the user has not edited it, moved the
     // cursor or selected in the field since.
     bool written_ = true;

@@ -1,13 +1,16 @@
 // Long texts written while the program runs: a field written from code shows its
 // start, whatever was in it and wherever its cursor was; the user's own cursor is
-// kept; a key pressed in a field written from code acts from the text's end; a
-// field without focus, or with a text written from code that the user has not acted
-// on, ends each side where its text is cut with "…"; a one-line label draws a too
-// long text from its start; both show the whole text on hover.
+// kept; an edit in a field written from code (a key, an input method, its context
+// menu) acts from the text's end; a field without focus, or with a text written from
+// code that the user has not acted on, ends each side where its text is cut with
+// "…"; a one-line label draws a too long text from its start; both show the whole
+// text on hover.
 
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QImage>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -70,6 +73,17 @@ QLineEdit* plainTwin(QWidget* like, int look, const QString& text) {
     giveLook(twin, look);
     twin->setText(text);
     twin->setCursorPosition(0);
+    twin->show();
+    return twin;
+}
+
+// A plain QLineEdit beside `like`, of its size and look, given `text` by setText (its
+// cursor at the end).
+QLineEdit* setTextTwin(QWidget* like, int look, const QString& text) {
+    auto* twin = new QLineEdit(like->parentWidget());
+    twin->setGeometry(like->geometry().translated(0, 40));
+    giveLook(twin, look);
+    twin->setText(text);
     twin->show();
     return twin;
 }
@@ -437,6 +451,11 @@ class TestLongText : public QObject {
         QTest::newRow("escape") << false << int(Qt::Key_Escape) << none << false;
         QTest::newRow("return") << false << int(Qt::Key_Return) << none << false;
         QTest::newRow("shift alone") << false << int(Qt::Key_Shift) << shift << false;
+        // From the end toward it, which selects nothing.
+        QTest::newRow("select to the end") << false << int(Qt::Key_End) << shift << false;
+        QTest::newRow("select right") << false << int(Qt::Key_Right) << shift << false;
+        QTest::newRow("select a word right")
+            << false << int(Qt::Key_Right) << (ctrl | shift) << false;
         QTest::newRow("copy, nothing selected") << false << int(Qt::Key_C) << ctrl << false;
         QTest::newRow("undo, nothing done") << false << int(Qt::Key_Z) << ctrl << false;
         QTest::newRow("read-only, digit") << true << int(Qt::Key_7) << none << false;
@@ -453,11 +472,7 @@ class TestLongText : public QObject {
         auto* f = writtenField(root, how, kEarth);
 
         // First drawn after the key, as the field's view last showed its start.
-        auto* twin = new QLineEdit(root);
-        twin->setGeometry(f->geometry().translated(0, 40));
-        giveLook(twin, how);
-        twin->setText(kEarth);
-        twin->show();
+        QLineEdit* twin = setTextTwin(f, how, kEarth);
         twin->setFocus();
         QTest::keyClick(twin, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         const QImage plain = picture(twin);
@@ -479,6 +494,140 @@ class TestLongText : public QObject {
             QCOMPARE(f->cursorPosition(), 0);
             QCOMPARE(picture(f), cued);
         }
+    }
+
+    // Every edit the user makes into a field showing a text written from code, before
+    // placing its cursor there, acts as on a plain field given that text by setText:
+    // text, cursor and selection end as that field's, and an input method is told of
+    // the cursor as that field tells it. The context menu is opened by its event and
+    // its row chosen in it, so the menu hides before the row runs, as it does for a
+    // user.
+    void everyEditActsAsOnAFieldWhoseTextWasSet_data() {
+        QTest::addColumn<QStringList>("acts");
+        QTest::newRow("select to the end, digit") << QStringList{"shift+end", "1"};
+        QTest::newRow("select right, digit") << QStringList{"shift+right", "1"};
+        QTest::newRow("select a word right, digit") << QStringList{"ctrl+shift+right", "1"};
+        QTest::newRow("input method commits") << QStringList{"commit 7"};
+        QTest::newRow("input method asks, replaces the character before the cursor")
+            << QStringList{"ask", "replace 7"};
+        QTest::newRow("input method composes, then commits")
+            << QStringList{"compose 7", "commit 7"};
+        QTest::newRow("right click, Paste clicked")
+            << QStringList{"right click", "menu", "click Paste"};
+        QTest::newRow("menu key, Paste by its key") << QStringList{"menu key", "key P"};
+        QTest::newRow("right click, menu closed, digit")
+            << QStringList{"right click", "menu", "escape", "1"};
+    }
+    void everyEditActsAsOnAFieldWhoseTextWasSet() {
+        QFETCH(QStringList, acts);
+        QVERIFY(activeWithSteadyCursor(root));
+        QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+        auto* f = writtenField(root, Editable, kEarth);
+        QLineEdit* twin = setTextTwin(f, Editable, kEarth);
+        const QPoint at(f->width() / 3, f->height() / 2);
+
+        // What each act did, and what an input method was told.
+        auto actOn = [&](QLineEdit* e) {
+            QStringList told;
+            e->setFocus();
+            if (QGuiApplication::focusObject() != e)
+                return QStringList{"no focus"};
+            for (const QString& act : acts) {
+                const QString text = act.section(QLatin1Char(' '), 1);
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (act == "1") {
+                    QTest::keyClick(e, Qt::Key_1);
+                } else if (act == "shift+end") {
+                    QTest::keyClick(e, Qt::Key_End, Qt::ShiftModifier);
+                } else if (act == "shift+right") {
+                    QTest::keyClick(e, Qt::Key_Right, Qt::ShiftModifier);
+                } else if (act == "ctrl+shift+right") {
+                    QTest::keyClick(e, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+                } else if (act.startsWith("commit") || act.startsWith("replace")) {
+                    QInputMethodEvent commit;
+                    if (act.startsWith("replace"))
+                        commit.setCommitString(text, -1, 1);
+                    else
+                        commit.setCommitString(text);
+                    QApplication::sendEvent(e, &commit);
+                } else if (act.startsWith("compose")) {
+                    QInputMethodEvent compose(
+                        text, {{QInputMethodEvent::Cursor, int(text.size()), 1, QVariant()}});
+                    QApplication::sendEvent(e, &compose);
+                } else if (act == "ask") {
+                    const QList<Qt::InputMethodQuery> asked = {
+                        Qt::ImCursorPosition,   Qt::ImAnchorPosition,  Qt::ImSurroundingText,
+                        Qt::ImTextBeforeCursor, Qt::ImTextAfterCursor, Qt::ImCurrentSelection};
+                    Qt::InputMethodQueries queries;
+                    for (Qt::InputMethodQuery q : asked)
+                        queries |= q;
+                    QInputMethodQueryEvent query(queries);
+                    QApplication::sendEvent(e, &query);
+                    for (Qt::InputMethodQuery q : asked)
+                        told << query.value(q).toString();
+                    // As platforms that call the focus object's query ask.
+                    told << QInputMethod::queryFocusObject(Qt::ImCursorPosition, {}).toString();
+                } else if (act == "right click") {
+                    QTest::mouseClick(e, Qt::RightButton, {}, at);
+                } else if (act == "menu" || act == "menu key") {
+                    const bool key = act == "menu key";
+                    const QPoint where =
+                        key ? e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center() : at;
+                    QContextMenuEvent open(
+                        key ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse, where,
+                        e->mapToGlobal(where));
+                    QApplication::sendEvent(e, &open);
+                } else if (!menu) {
+                    return QStringList{"no menu for " + act};
+                } else if (act == "click Paste") {
+                    QAction* paste = rowOf(menu, "Paste");
+                    if (!paste || !paste->isEnabled())
+                        return QStringList{"no Paste"};
+                    QTest::mouseClick(menu, Qt::LeftButton, {},
+                                      menu->actionGeometry(paste).center());
+                } else if (act == "key P") {
+                    QTest::keyClick(menu, Qt::Key_P);
+                } else if (act == "escape") {
+                    QTest::keyClick(menu, Qt::Key_Escape);
+                }
+                // Between two acts of the user's the event loop runs.
+                QCoreApplication::processEvents();
+            }
+            // Taken before the focus leaves, which ends a plain field's selection.
+            return told << e->text() << QString::number(e->cursorPosition())
+                        << QString::number(e->selectionStart()) << e->selectedText()
+                        << (QApplication::activePopupWidget() ? "a menu open" : "");
+        };
+        const QStringList plain = actOn(twin);
+        // Each row ends in an edit.
+        QVERIFY(twin->text() != kEarth);
+        // A closed menu leaves no window active here.
+        QVERIFY(activeWithSteadyCursor(root));
+        QCOMPARE(actOn(f), plain);
+    }
+
+    // A context menu opened and closed with no row chosen changes nothing: the start
+    // and its cue stay in view.
+    void aMenuClosedUnusedLeavesTheStartInView() {
+        QVERIFY(activeWithSteadyCursor(root));
+        auto* f = writtenField(root, Editable, kEarth);
+        f->setFocus();
+        const QImage cued = picture(f);
+        const QPoint at(f->width() / 3, f->height() / 2);
+        QTest::mouseClick(f, Qt::RightButton, {}, at);
+        QContextMenuEvent open(QContextMenuEvent::Mouse, at, f->mapToGlobal(at));
+        QApplication::sendEvent(f, &open);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(!QApplication::activePopupWidget());
+        // A closed menu leaves no window active here.
+        QVERIFY(activeWithSteadyCursor(root));
+        QVERIFY(f->hasFocus());
+        QCOMPARE(f->text(), kEarth);
+        QCOMPARE(f->cursorPosition(), 0);
+        QCOMPARE(picture(f), cued);
     }
 
     // A handler of a key that writes the field (Return calculating the value shown

@@ -194,17 +194,25 @@ class TestCalculator : public QObject {
     // typed there goes after the result's last character, as in any text field.
     void aKeyTypedAfterAResultGoesAtItsEnd_data() {
         QTest::addColumn<QStringList>("keys");
+        // Pressed in the display before the typed key.
+        QTest::addColumn<QKeySequence>("first");
         QTest::addColumn<int>("typed");
         QTest::addColumn<QString>("display");
         QTest::newRow("short result")
-            << QStringList{"2", "+", "3", "="} << int(Qt::Key_1) << QString("51");
-        QTest::newRow("long result") << QStringList{"123456789012345678", "x", "987654321", "="}
-                                     << int(Qt::Key_7) << QString("1.21932631124829e+267");
-        QTest::newRow("negative result")
-            << QStringList{"2", "-", "5", "="} << int(Qt::Key_Backspace) << QString("-");
+            << QStringList{"2", "+", "3", "="} << QKeySequence() << int(Qt::Key_1) << QString("51");
+        QTest::newRow("long result")
+            << QStringList{"123456789012345678", "x", "987654321", "="} << QKeySequence()
+            << int(Qt::Key_7) << QString("1.21932631124829e+267");
+        QTest::newRow("negative result") << QStringList{"2", "-", "5", "="} << QKeySequence()
+                                         << int(Qt::Key_Backspace) << QString("-");
+        // Selecting from the end, where the cursor is, selects nothing.
+        QTest::newRow("short result, selected to the end")
+            << QStringList{"2", "+", "3", "="} << QKeySequence(Qt::ShiftModifier | Qt::Key_End)
+            << int(Qt::Key_1) << QString("51");
     }
     void aKeyTypedAfterAResultGoesAtItsEnd() {
         QFETCH(QStringList, keys);
+        QFETCH(QKeySequence, first);
         QFETCH(int, typed);
         QFETCH(QString, display);
         kit::Window* w = calculator();
@@ -213,6 +221,8 @@ class TestCalculator : public QObject {
         play(w, keys);
         QVERIFY(::display(w)->hasFocus());
         QCOMPARE(::display(w)->cursorPosition(), 0);
+        if (!first.isEmpty())
+            QTest::keySequence(::display(w), first);
         QTest::keyClick(::display(w), Qt::Key(typed));
         QCOMPARE(::display(w)->text(), display);
         QCOMPARE(::display(w)->cursorPosition(), display.size());
