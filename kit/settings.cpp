@@ -176,6 +176,43 @@ void removeFilesIn(int fd) {
     ::closedir(dir);
 }
 
+bool isOwnFolder(const struct stat& st) {
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// Opens the folder `name` of the place `placeFd` only when it is this user's own: its
+// owner is looked at before anything is opened (a link is never followed), so another
+// user's is never opened, however many of them others put in a shared folder. It is
+// then held by a handle that opens nothing (O_PATH), and opened through it only once
+// that is seen to be the same folder, still this user's: one put in its place in
+// between is never opened either. -1 otherwise, with `notOurs` set where what stands
+// there is not this user's folder, and errno where the system failed.
+int openOwnFolder(int placeFd, const char* name, bool& notOurs) {
+    notOurs = false;
+    struct stat seen;
+    if (::fstatat(placeFd, name, &seen, AT_SYMLINK_NOFOLLOW) != 0)
+        return -1;
+    if (!isOwnFolder(seen)) {
+        notOurs = true;
+        return -1;
+    }
+    const int handle = ::openat(placeFd, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (handle < 0)
+        return -1;
+    struct stat held;
+    int folder = -1;
+    if (::fstat(handle, &held) == 0) {
+        if (held.st_dev == seen.st_dev && held.st_ino == seen.st_ino && isOwnFolder(held))
+            folder = ::openat(handle, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        else
+            notOurs = true;
+    }
+    const int error = errno;
+    ::close(handle);
+    errno = error;
+    return folder;
+}
+
 // Removes what earlier runs that ended while their copy existed (a crash, a kill) left
 // in the place `placeFd`: this user's copy folders that no run holds. A run holds the
 // lock of its folder as long as it uses it, so one in use is never taken.
@@ -184,16 +221,15 @@ void removeLeftovers(int placeFd) {
     if (!dir)
         return;
     while (const dirent* entry = ::readdir(dir)) {
+        // Where the file system does not say what an entry is, openOwnFolder looks.
         if ((entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN) ||
             !isCopyFolderName(entry->d_name))
             continue;
-        const int folder =
-            ::openat(placeFd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        bool notOurs = false;
+        const int folder = openOwnFolder(placeFd, entry->d_name, notOurs);
         if (folder < 0)
             continue;
-        struct stat st;
-        if (::fstat(folder, &st) == 0 && st.st_uid == ::geteuid() &&
-            ::flock(folder, LOCK_EX | LOCK_NB) == 0) {
+        if (::flock(folder, LOCK_EX | LOCK_NB) == 0) {
             removeFilesIn(folder);
             ::unlinkat(placeFd, entry->d_name, AT_REMOVEDIR);
         }

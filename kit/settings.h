@@ -23,10 +23,12 @@ namespace kit {
 // takes it: the temporary folder (TMPDIR, or /tmp), the runtime folder
 // (XDG_RUNTIME_DIR), the folder Kelvara.conf is in; never at a relative path or the
 // file system's root. Each read first removes from them this user's copy folders that
-// no run holds, left by runs that ended before removing theirs. A Kelvara.conf that is
-// no file, or is larger than 1 MB when judged or grows past it before it is read, or
-// that no place takes a copy of (the warning names each one and why), is named once
-// and left unread.
+// no run holds, left by runs that ended before removing theirs; a folder of that name
+// that is another user's is never opened (its owner is looked at first), so what
+// others put in a shared temporary folder costs a read a look at each, no more. A
+// Kelvara.conf that is no file, or is larger than 1 MB when judged or grows past it
+// before it is read, or that no place takes a copy of (the warning names each one and
+// why), is named once and left unread.
 QVariant setting(const QString& key);
 QString address(const QString& key);
 // Overrides a setting for this run (tests point the version server at loopback).

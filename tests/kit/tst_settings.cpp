@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -100,6 +101,40 @@ class FolderWatch {
     int fd_ = -1;
     QHash<int, QString> folders_;
     QHash<QString, QStringList> seen_;
+};
+
+// Which of some files and folders anything happens to while it watches: an open, a
+// read, a change of mode or owner, an entry made, opened or removed in a folder, its
+// own removal or move.
+class TouchWatch {
+  public:
+    explicit TouchWatch(const QStringList& paths) {
+        fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        for (const QString& path : paths)
+            paths_.insert(
+                ::inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_ALL_EVENTS), path);
+    }
+    ~TouchWatch() { ::close(fd_); }
+    TouchWatch(const TouchWatch&) = delete;
+    TouchWatch& operator=(const TouchWatch&) = delete;
+    bool watchingAll() const { return !paths_.contains(-1); }
+    // What was touched until now.
+    QStringList touched() {
+        alignas(inotify_event) char events[4096];
+        for (ssize_t n; (n = ::read(fd_, events, sizeof events)) > 0;)
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (const QString path = paths_.value(event->wd); !touched_.contains(path))
+                    touched_.append(path);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        return touched_;
+    }
+
+  private:
+    int fd_ = -1;
+    QHash<int, QString> paths_;
+    QStringList touched_;
 };
 
 bool makeFolder(const QString& path, mode_t mode = 0700) {
@@ -504,6 +539,65 @@ class TestSettings : public QObject {
         kit::rereadSettingsFile();
         QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:42"));
         QVERIFY(!QFileInfo::exists(alive));
+        removeAnything(path);
+    }
+
+    // Another user may put folders named as copies in a shared temporary folder, as many
+    // as they like: a read opens none of them, whatever their mode, and removes none,
+    // and this user's leftover beside them still goes.
+    void othersFoldersNamedAsCopiesAreNeverOpened() {
+        const passwd* const other = ::getpwnam("nobody");
+        if (::geteuid() != 0 || !other)
+            QSKIP("another user's folders are made here only as root, for the user nobody");
+        const QString path = confFile();
+        writeConf(path, "http://127.0.0.1:44");
+        // As a copy's folder, open to all, and shut to all (root opens it all the same).
+        const QList<QPair<QString, mode_t>> planted{{tmp() + "/Kelvara-conf-Other1", 0700},
+                                                    {tmp() + "/Kelvara-conf-Other2", 0777},
+                                                    {tmp() + "/Kelvara-conf-Other3", 0}};
+        QStringList folders;
+        for (const auto& [folder, mode] : planted)
+            folders << folder;
+        const auto cleanUp = qScopeGuard([folders] {
+            for (const QString& folder : folders)
+                QDir(folder).removeRecursively();
+        });
+        // Its owner, mode and what it holds.
+        const auto state = [](const QString& folder) {
+            struct stat st {};
+            ::lstat(QFile::encodeName(folder).constData(), &st);
+            return QStringLiteral("%1 %2 %3: %4")
+                .arg(folder)
+                .arg(st.st_uid)
+                .arg(st.st_mode, 0, 8)
+                .arg(QDir(folder)
+                         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot)
+                         .join(' '));
+        };
+        QStringList before;
+        for (const auto& [folder, mode] : planted) {
+            const QString copy = folder + "/Kelvara.conf";
+            QVERIFY(makeFolder(folder));
+            QVERIFY(writeFile(copy, "[address]\nversionserver=http://127.0.0.1:45\n"));
+            for (const QString& owned : {copy, folder})
+                QCOMPARE(
+                    ::chown(QFile::encodeName(owned).constData(), other->pw_uid, other->pw_gid), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode), 0);
+            before << state(folder);
+        }
+        const QString ended = tmp() + "/Kelvara-conf-Ended4";
+        QVERIFY(makeFolder(ended));
+
+        TouchWatch watch(folders);
+        QVERIFY(watch.watchingAll());
+        QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:44"));
+        QCOMPARE(watch.touched(), QStringList());
+        QStringList after;
+        for (const QString& folder : folders)
+            after << state(folder);
+        QCOMPARE(after, before);
+        QVERIFY(!QFileInfo::exists(ended));
         removeAnything(path);
     }
 
