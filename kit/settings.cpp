@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -72,13 +73,17 @@ std::function<void()>& judgedHook() {
     return hook;
 }
 
+std::function<void(const QString&)>& copyFolderMadeHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
 // Private copies of Kelvara.conf are folders of this name (and six random letters or
-// digits) with the copy inside.
+// digits) with the copy inside, named as its folder is and ending in ".conf".
 constexpr char kCopyFolderPrefix[] = "Kelvara-conf-";
 constexpr int kCopyFolderRandom = 6;
 constexpr char kCopyFolderLetters[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr char kCopyName[] = "Kelvara.conf";
 
 QString errorText(int error) {
     return QString::fromLocal8Bit(strerror(error));
@@ -249,14 +254,71 @@ bool writeAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
+// The place `placeFd` by a path without links whose meaning no other user can change:
+// it and every folder above it are this user's or root's, and no one else may write in
+// them or (the sticky bit) remove or rename in them what is not theirs. Empty where its
+// path is no such one.
+QByteArray pathOnlyOursToChange(int placeFd, const QString& placePath) {
+    char* const resolved = ::realpath(QFile::encodeName(placePath).constData(), nullptr);
+    if (!resolved)
+        return {};
+    const QByteArray path(resolved);
+    ::free(resolved);
+    struct stat place, st;
+    if (::fstat(placeFd, &place) != 0 || ::lstat(path.constData(), &st) != 0 ||
+        st.st_dev != place.st_dev || st.st_ino != place.st_ino)
+        return {};
+    for (QByteArray folder = path;;) {
+        if (::lstat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            (st.st_uid != 0 && st.st_uid != ::geteuid()) ||
+            ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (st.st_mode & S_ISVTX) == 0))
+            return {};
+        if (folder == "/")
+            return path;
+        const qsizetype slash = folder.lastIndexOf('/');
+        folder = slash > 0 ? folder.left(slash) : QByteArray("/");
+    }
+}
+
+// The path QSettings reads the copy by (`copy`, named `copyName`, in this user's
+// private folder `folderFd`, which is `name` in the place): through the folder's
+// descriptor (/proc/self/fd), so that what is read is the copy written, whatever has
+// been put at the folder's path since. Where /proc does not show it, the folder's
+// path, but only where no other user can change what that names. Empty where neither
+// will do.
+QString copyReadPath(int folderFd, const struct stat& copy, const QByteArray& copyName, int placeFd,
+                     const QString& placePath, const QByteArray& name) {
+    const QByteArray through = "/proc/self/fd/" + QByteArray::number(folderFd) + '/' + copyName;
+    struct stat seen;
+    if (::stat(through.constData(), &seen) == 0 && seen.st_dev == copy.st_dev &&
+        seen.st_ino == copy.st_ino)
+        return QFile::decodeName(through);
+    const QByteArray place = pathOnlyOursToChange(placeFd, placePath);
+    return place.isEmpty() ? QString() : QFile::decodeName(place + '/' + name + '/' + copyName);
+}
+
+// Reads the settings' own keys from the copy at `path` into `values`.
+void readCopy(const QString& path, QHash<QString, QVariant>& values) {
+    const QSettings conf(path, QSettings::IniFormat);
+    for (auto it = defaults().begin(); it != defaults().end(); ++it)
+        if (conf.contains(it.key()))
+            values.insert(it.key(), conf.value(it.key()));
+}
+
+// What became of a copy of Kelvara.conf in one place: whether it was made and read
+// there (no other place is tried then), and why it was not.
+struct CopyRead {
+    bool made = false;
+    QString why;
+};
+
 // The settings' own keys in INI text, read by QSettings as it reads any INI file:
 // from a copy in a private folder made afresh in the place `placeFd` (only this user
 // can reach it) and named anew each time, so that QSettings, which keeps what it read
 // of a file by its name, never takes one Kelvara.conf for another. The folder is
-// locked while it is in use and removed, copy and all, once it is read. 0, or the
-// error that kept a copy from being made there.
-int parseConfIn(int placeFd, const QString& placePath, const QByteArray& bytes,
-                QHash<QString, QVariant>& values) {
+// locked while it is in use and removed, copy and all, once it is read.
+CopyRead parseConfIn(int placeFd, const QString& placePath, const QByteArray& bytes,
+                     QHash<QString, QVariant>& values) {
     // A fresh folder is taken by another start's removal of leftovers only in the
     // moment before it is locked; a new one is made then.
     for (int attempt = 0; attempt < 8; ++attempt) {
@@ -264,16 +326,23 @@ int parseConfIn(int placeFd, const QString& placePath, const QByteArray& bytes,
         if (::mkdirat(placeFd, name.constData(), 0700) != 0) {
             if (errno == EEXIST)
                 continue;
-            return errno;
+            return {false, errorText(errno)};
         }
-        const int folder =
-            ::openat(placeFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (copyFolderMadeHook())
+            copyFolderMadeHook()(QDir(placePath).filePath(QString::fromLatin1(name)));
+        // Where others may write in the place without the sticky bit, what is there by
+        // now may be theirs: it is left as it is, and no copy is made there.
+        bool notOurs = false;
+        const int folder = openOwnFolder(placeFd, name.constData(), notOurs);
         if (folder < 0) {
             const int error = errno;
+            if (notOurs)
+                return {false, QStringLiteral("the folder made there was replaced by something "
+                                              "that is not this user's folder")};
             if (error == ENOENT)
                 continue;
             ::unlinkat(placeFd, name.constData(), AT_REMOVEDIR);
-            return error;
+            return {false, errorText(error)};
         }
         // Where the file system has no locks, nothing removes the folder while it is in
         // use either (only a folder that is locked is taken as a leftover).
@@ -281,36 +350,51 @@ int parseConfIn(int placeFd, const QString& placePath, const QByteArray& bytes,
             ::close(folder);
             continue;
         }
-        // Exactly these, whatever the umask.
-        ::fchmod(folder, 0700);
-        const int copy =
-            ::openat(folder, kCopyName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        // Exactly these, whatever the umask; where the system keeps others' access all
+        // the same (a file system without modes), no copy is made there.
+        struct stat made;
+        if (::fchmod(folder, 0700) != 0 || ::fstat(folder, &made) != 0 ||
+            (made.st_mode & 077) != 0) {
+            ::close(folder);
+            ::unlinkat(placeFd, name.constData(), AT_REMOVEDIR);
+            return {false, QStringLiteral("the folder made there cannot be made private")};
+        }
+        const QByteArray copyName = name + ".conf";
+        const int copy = ::openat(folder, copyName.constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (copy < 0) {
             const int error = errno;
             ::close(folder);
             if (error == ENOENT)
                 continue;
             ::unlinkat(placeFd, name.constData(), AT_REMOVEDIR);
-            return error;
+            return {false, errorText(error)};
         }
         ::fchmod(copy, 0600);
         int error = writeAll(copy, bytes) ? 0 : errno;
+        struct stat written;
+        if (error == 0 && ::fstat(copy, &written) != 0)
+            error = errno;
         if (::close(copy) != 0 && error == 0)
             error = errno;
-        if (error == 0) {
-            const QString path = QDir(placePath).filePath(QString::fromLatin1(name) + '/' +
-                                                          QLatin1String(kCopyName));
-            const QSettings conf(path, QSettings::IniFormat);
-            for (auto it = defaults().begin(); it != defaults().end(); ++it)
-                if (conf.contains(it.key()))
-                    values.insert(it.key(), conf.value(it.key()));
+        CopyRead result;
+        if (error != 0) {
+            result.why = errorText(error);
+        } else if (const QString path =
+                       copyReadPath(folder, written, copyName, placeFd, placePath, name);
+                   path.isEmpty()) {
+            result.why = QStringLiteral(
+                "without /proc a copy there would be read by a path other users can change");
+        } else {
+            readCopy(path, values);
+            result.made = true;
         }
-        ::unlinkat(folder, kCopyName, 0);
+        ::unlinkat(folder, copyName.constData(), 0);
         ::unlinkat(placeFd, name.constData(), AT_REMOVEDIR);
         ::close(folder);
-        return error;
+        return result;
     }
-    return EEXIST;
+    return {false, errorText(EEXIST)};
 }
 
 // Reads `bytes` from a private copy in the first place that can take one, and first
@@ -326,10 +410,9 @@ QString parseConf(const QString& confFolder, const QByteArray& bytes,
         if (fd >= 0) {
             removeLeftovers(fd);
             if (!read) {
-                const int error = parseConfIn(fd, place.path, bytes, values);
-                read = error == 0;
-                if (!read)
-                    why = errorText(error);
+                const CopyRead copy = parseConfIn(fd, place.path, bytes, values);
+                read = copy.made;
+                why = copy.why;
             }
             ::close(fd);
         }
@@ -427,6 +510,10 @@ bool openSettingsFile(QFile& file, const QString& path) {
 
 void setSettingsFileJudgedHook(std::function<void()> hook) {
     judgedHook() = std::move(hook);
+}
+
+void setCopyFolderMadeHook(std::function<void(const QString& folder)> hook) {
+    copyFolderMadeHook() = std::move(hook);
 }
 
 }  // namespace kit

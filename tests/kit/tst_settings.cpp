@@ -151,6 +151,19 @@ QString errorText(int error) {
     return QString::fromLocal8Bit(strerror(error));
 }
 
+// A folder's owner, mode and what it holds.
+QString folderState(const QString& folder) {
+    struct stat st {};
+    ::lstat(QFile::encodeName(folder).constData(), &st);
+    return QStringLiteral("%1 %2 %3: %4")
+        .arg(folder)
+        .arg(st.st_uid)
+        .arg(st.st_mode, 0, 8)
+        .arg(QDir(folder)
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                 .join(' '));
+}
+
 }  // namespace
 
 class TestSettings : public QObject {
@@ -188,6 +201,7 @@ class TestSettings : public QObject {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime()));
         kit::clearSettingOverrides();
         kit::setSettingsFileJudgedHook({});
+        kit::setCopyFolderMadeHook({});
         removeAnything(confFile());
         kit::rereadSettingsFile();
     }
@@ -562,19 +576,6 @@ class TestSettings : public QObject {
             for (const QString& folder : folders)
                 QDir(folder).removeRecursively();
         });
-        // Its owner, mode and what it holds.
-        const auto state = [](const QString& folder) {
-            struct stat st {};
-            ::lstat(QFile::encodeName(folder).constData(), &st);
-            return QStringLiteral("%1 %2 %3: %4")
-                .arg(folder)
-                .arg(st.st_uid)
-                .arg(st.st_mode, 0, 8)
-                .arg(QDir(folder)
-                         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                    QDir::NoDotAndDotDot)
-                         .join(' '));
-        };
         QStringList before;
         for (const auto& [folder, mode] : planted) {
             const QString copy = folder + "/Kelvara.conf";
@@ -584,7 +585,7 @@ class TestSettings : public QObject {
                 QCOMPARE(
                     ::chown(QFile::encodeName(owned).constData(), other->pw_uid, other->pw_gid), 0);
             QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode), 0);
-            before << state(folder);
+            before << folderState(folder);
         }
         const QString ended = tmp() + "/Kelvara-conf-Ended4";
         QVERIFY(makeFolder(ended));
@@ -595,9 +596,69 @@ class TestSettings : public QObject {
         QCOMPARE(watch.touched(), QStringList());
         QStringList after;
         for (const QString& folder : folders)
-            after << state(folder);
+            after << folderState(folder);
         QCOMPARE(after, before);
         QVERIFY(!QFileInfo::exists(ended));
+        removeAnything(path);
+    }
+
+    // The folder made for the copy is used only as this user's own, held from when it
+    // is checked: one of another user's put in its place (where others may write
+    // without the sticky bit) is left as it is, and the copy is read through the folder
+    // held, not at a path that may name another by then (here its place is moved away
+    // and another put at its path, with a Kelvara.conf of other settings in a folder of
+    // the same name).
+    void theCopysFolderIsUsedOnlyAsThisUsersOwn_data() {
+        QTest::addColumn<bool>("othersFolder");
+        QTest::newRow("its place moved away") << false;
+        QTest::newRow("another user's folder in its place") << true;
+    }
+    void theCopysFolderIsUsedOnlyAsThisUsersOwn() {
+        QFETCH(bool, othersFolder);
+        const passwd* const other = ::getpwnam("nobody");
+        if (othersFolder && (::geteuid() != 0 || !other))
+            QSKIP("another user's folders are made here only as root, for the user nobody");
+        const QString path = confFile();
+        writeConf(path, "http://127.0.0.1:46");
+        const QString scratch = home_.filePath(QStringLiteral("scratch"));
+        const QString moved = scratch + ".moved";
+        QVERIFY(makeFolder(scratch));
+        const auto cleanUp = qScopeGuard([scratch, moved] {
+            QDir(scratch).removeRecursively();
+            QDir(moved).removeRecursively();
+        });
+        qputenv("TMPDIR", QFile::encodeName(scratch));
+        QString planted, before;
+        // In the first place tried only.
+        kit::setCopyFolderMadeHook([&](const QString& folder) {
+            if (!planted.isEmpty())
+                return;
+            planted = folder;
+            const QByteArray name = QFile::encodeName(folder);
+            if (othersFolder) {
+                QCOMPARE(::rmdir(name.constData()), 0);
+                QVERIFY(makeFolder(folder, 0777));
+                QCOMPARE(::chown(name.constData(), other->pw_uid, other->pw_gid), 0);
+            } else {
+                QCOMPARE(::rename(QFile::encodeName(scratch).constData(),
+                                  QFile::encodeName(moved).constData()),
+                         0);
+                QVERIFY(makeFolder(scratch));
+                QVERIFY(makeFolder(folder));
+                const QString name = QFileInfo(folder).fileName();
+                for (const QString& copy : {QStringLiteral("Kelvara.conf"), name + ".conf"})
+                    writeConf(folder + '/' + copy, "http://127.0.0.1:47");
+            }
+            before = folderState(folder);
+        });
+        QTest::failOnWarning(QRegularExpression("^kit: "));
+        QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:46"));
+        kit::setCopyFolderMadeHook({});
+        QVERIFY(!planted.isEmpty());
+        QCOMPARE(folderState(planted), before);
+        // Nothing of the read is left where it was made.
+        if (!othersFolder)
+            QCOMPARE(QDir(moved).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         removeAnything(path);
     }
 
