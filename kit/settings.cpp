@@ -297,16 +297,30 @@ QString copyReadPath(int folderFd, const struct stat& copy, const QByteArray& co
     return place.isEmpty() ? QString() : QFile::decodeName(place + '/' + name + '/' + copyName);
 }
 
-// Reads the settings' own keys from the copy at `path` into `values`.
-void readCopy(const QString& path, QHash<QString, QVariant>& values) {
+// Reads the settings' own keys from the copy at `path` into `values`; none, and why
+// (in QSettings' terms), where QSettings fails to read it.
+QString readCopy(const QString& path, QHash<QString, QVariant>& values) {
     const QSettings conf(path, QSettings::IniFormat);
+    // QSettings reads a section's keys only when one is asked for, and finds their
+    // errors then: all are read before its status is seen.
+    conf.allKeys();
+    switch (conf.status()) {
+        case QSettings::NoError:
+            break;
+        case QSettings::AccessError:
+            return QStringLiteral("an access error");
+        case QSettings::FormatError:
+            return QStringLiteral("a format error");
+    }
     for (auto it = defaults().begin(); it != defaults().end(); ++it)
         if (conf.contains(it.key()))
             values.insert(it.key(), conf.value(it.key()));
+    return {};
 }
 
-// What became of a copy of Kelvara.conf in one place: whether it was made and read
-// there (no other place is tried then), and why it was not.
+// What became of a copy of Kelvara.conf in one place: whether it was made there (no
+// other place is tried then), and why it was not made or, made, not read (empty: it
+// was read).
 struct CopyRead {
     bool made = false;
     QString why;
@@ -316,7 +330,8 @@ struct CopyRead {
 // from a copy in a private folder made afresh in the place `placeFd` (only this user
 // can reach it) and named anew each time, so that QSettings, which keeps what it read
 // of a file by its name, never takes one Kelvara.conf for another. The folder is
-// locked while it is in use and removed, copy and all, once it is read.
+// locked while it is in use and removed, copy and all, once it is read. A read that
+// QSettings fails (status() not NoError) gives no values.
 CopyRead parseConfIn(int placeFd, const QString& placePath, const QByteArray& bytes,
                      QHash<QString, QVariant>& values) {
     // A fresh folder is taken by another start's removal of leftovers only in the
@@ -386,8 +401,7 @@ CopyRead parseConfIn(int placeFd, const QString& placePath, const QByteArray& by
             result.why = QStringLiteral(
                 "without /proc a copy there would be read by a path other users can change");
         } else {
-            readCopy(path, values);
-            result.made = true;
+            result = {true, readCopy(path, values)};
         }
         ::unlinkat(folder, copyName.constData(), 0);
         ::unlinkat(placeFd, name.constData(), AT_REMOVEDIR);
@@ -399,33 +413,36 @@ CopyRead parseConfIn(int placeFd, const QString& placePath, const QByteArray& by
 
 // Reads `bytes` from a private copy in the first place that can take one, and first
 // removes the leftovers of earlier runs from every place. Empty, or why no place could
-// take it.
+// take it, or why QSettings did not read the copy made.
 QString parseConf(const QString& confFolder, const QByteArray& bytes,
                   QHash<QString, QVariant>& values) {
-    bool read = false;
+    bool made = false;
+    QString notRead;
     QStringList tried;
     for (const CopyPlace& place : copyPlaces(confFolder)) {
+        const QString named =
+            place.path.isEmpty()
+                ? place.what
+                : QStringLiteral("%1 \"%2\"").arg(place.what, QDir::toNativeSeparators(place.path));
         QString why = place.why;
         const int fd = why.isEmpty() ? openCopyPlace(place, why) : -1;
         if (fd >= 0) {
             removeLeftovers(fd);
-            if (!read) {
+            if (!made) {
                 const CopyRead copy = parseConfIn(fd, place.path, bytes, values);
-                read = copy.made;
+                made = copy.made;
                 why = copy.why;
+                if (made && !why.isEmpty())
+                    notRead = QStringLiteral("QSettings could not read its private copy in %1 (%2)")
+                                  .arg(named, why);
             }
             ::close(fd);
         }
-        if (!read) {
-            const QString named = place.path.isEmpty()
-                                      ? place.what
-                                      : QStringLiteral("%1 \"%2\"")
-                                            .arg(place.what, QDir::toNativeSeparators(place.path));
+        if (!made)
             tried.append(QStringLiteral("%1 (%2)").arg(named, why));
-        }
     }
-    if (read)
-        return {};
+    if (made)
+        return notRead;
     const QString last = tried.takeLast();
     return QStringLiteral("no private copy to read it from could be made in ") +
            tried.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;

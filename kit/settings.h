@@ -31,8 +31,9 @@ namespace kit {
 // of that name that is another user's is never opened (its owner is looked at first),
 // so what others put in a shared temporary folder costs a read a look at each, no
 // more. A Kelvara.conf that is no file, or is larger than 1 MB when judged or grows
-// past it before it is read, or that no place takes a copy of (the warning names each
-// one and why), is named once and left unread.
+// past it before it is read, or that no place takes a copy of, or whose copy QSettings
+// fails to read (an access or format error: nothing of it is taken), is named once,
+// with why (each place tried), and left unread.
 QVariant setting(const QString& key);
 QString address(const QString& key);
 // Overrides a setting for this run (tests point the version server at loopback).

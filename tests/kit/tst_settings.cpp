@@ -662,6 +662,35 @@ class TestSettings : public QObject {
         removeAnything(path);
     }
 
+    // A copy QSettings fails to read (here its text is no INI file it can read) is named
+    // in the one line, and counts as missing: nothing it held is taken.
+    void aCopyQSettingsCannotReadIsNamed_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("a section not closed") << QByteArray("[address\nversionserver=x:48\n");
+        QTest::newRow("a key without a value")
+            << QByteArray("[network]\ntimeoutSeconds=8\n[address]\nversionserver\n");
+    }
+    void aCopyQSettingsCannotReadIsNamed() {
+        QFETCH(QByteArray, text);
+        const QString path = confFile();
+        QVERIFY(writeFile(path, text));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QStringLiteral("kit: \"%1\" is not read, and counts as missing: QSettings could not "
+                           "read its private copy in the temporary folder \"%2\" (a format error)")
+                .arg(path, tmp())
+                .toUtf8()
+                .constData());
+        QTest::failOnWarning(QRegularExpression("^kit: "));
+        for (int round = 0; round < 3; ++round)
+            for (const char* key : kKeys)
+                QVERIFY(kit::setting(QLatin1String(key)).isValid());
+        QCOMPARE(kit::address("address/versionserver"), QString("http://www.kelvara.example"));
+        QCOMPARE(kit::setting("network/timeoutSeconds").toInt(), 30);
+        QCOMPARE(QDir(tmp()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        removeAnything(path);
+    }
+
     // Where no place takes the copy, one line names each one tried and why it did not,
     // once, and the defaults serve every lookup.
     void whereNoPlaceTakesTheCopyOneLineNamesThem() {
