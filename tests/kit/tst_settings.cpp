@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -102,6 +103,40 @@ class FolderWatch {
     QHash<QString, QStringList> seen_;
 };
 
+// Which of some files and folders anything happens to while it watches: an open, a
+// read, a change of mode or owner, an entry made, opened or removed in a folder, its
+// own removal or move.
+class TouchWatch {
+  public:
+    explicit TouchWatch(const QStringList& paths) {
+        fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        for (const QString& path : paths)
+            paths_.insert(
+                ::inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_ALL_EVENTS), path);
+    }
+    ~TouchWatch() { ::close(fd_); }
+    TouchWatch(const TouchWatch&) = delete;
+    TouchWatch& operator=(const TouchWatch&) = delete;
+    bool watchingAll() const { return !paths_.contains(-1); }
+    // What was touched until now.
+    QStringList touched() {
+        alignas(inotify_event) char events[4096];
+        for (ssize_t n; (n = ::read(fd_, events, sizeof events)) > 0;)
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (const QString path = paths_.value(event->wd); !touched_.contains(path))
+                    touched_.append(path);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        return touched_;
+    }
+
+  private:
+    int fd_ = -1;
+    QHash<int, QString> paths_;
+    QStringList touched_;
+};
+
 bool makeFolder(const QString& path, mode_t mode = 0700) {
     return ::mkdir(QFile::encodeName(path).constData(), mode) == 0 &&
            ::chmod(QFile::encodeName(path).constData(), mode) == 0;
@@ -114,6 +149,19 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 
 QString errorText(int error) {
     return QString::fromLocal8Bit(strerror(error));
+}
+
+// A folder's owner, mode and what it holds.
+QString folderState(const QString& folder) {
+    struct stat st {};
+    ::lstat(QFile::encodeName(folder).constData(), &st);
+    return QStringLiteral("%1 %2 %3: %4")
+        .arg(folder)
+        .arg(st.st_uid)
+        .arg(st.st_mode, 0, 8)
+        .arg(QDir(folder)
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                 .join(' '));
 }
 
 }  // namespace
@@ -153,6 +201,7 @@ class TestSettings : public QObject {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime()));
         kit::clearSettingOverrides();
         kit::setSettingsFileJudgedHook({});
+        kit::setCopyFolderMadeHook({});
         removeAnything(confFile());
         kit::rereadSettingsFile();
     }
@@ -504,6 +553,141 @@ class TestSettings : public QObject {
         kit::rereadSettingsFile();
         QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:42"));
         QVERIFY(!QFileInfo::exists(alive));
+        removeAnything(path);
+    }
+
+    // Another user may put folders named as copies in a shared temporary folder, as many
+    // as they like: a read opens none of them, whatever their mode, and removes none,
+    // and this user's leftover beside them still goes.
+    void othersFoldersNamedAsCopiesAreNeverOpened() {
+        const passwd* const other = ::getpwnam("nobody");
+        if (::geteuid() != 0 || !other)
+            QSKIP("another user's folders are made here only as root, for the user nobody");
+        const QString path = confFile();
+        writeConf(path, "http://127.0.0.1:44");
+        // As a copy's folder, open to all, and shut to all (root opens it all the same).
+        const QList<QPair<QString, mode_t>> planted{{tmp() + "/Kelvara-conf-Other1", 0700},
+                                                    {tmp() + "/Kelvara-conf-Other2", 0777},
+                                                    {tmp() + "/Kelvara-conf-Other3", 0}};
+        QStringList folders;
+        for (const auto& [folder, mode] : planted)
+            folders << folder;
+        const auto cleanUp = qScopeGuard([folders] {
+            for (const QString& folder : folders)
+                QDir(folder).removeRecursively();
+        });
+        QStringList before;
+        for (const auto& [folder, mode] : planted) {
+            const QString copy = folder + "/Kelvara.conf";
+            QVERIFY(makeFolder(folder));
+            QVERIFY(writeFile(copy, "[address]\nversionserver=http://127.0.0.1:45\n"));
+            for (const QString& owned : {copy, folder})
+                QCOMPARE(
+                    ::chown(QFile::encodeName(owned).constData(), other->pw_uid, other->pw_gid), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode), 0);
+            before << folderState(folder);
+        }
+        const QString ended = tmp() + "/Kelvara-conf-Ended4";
+        QVERIFY(makeFolder(ended));
+
+        TouchWatch watch(folders);
+        QVERIFY(watch.watchingAll());
+        QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:44"));
+        QCOMPARE(watch.touched(), QStringList());
+        QStringList after;
+        for (const QString& folder : folders)
+            after << folderState(folder);
+        QCOMPARE(after, before);
+        QVERIFY(!QFileInfo::exists(ended));
+        removeAnything(path);
+    }
+
+    // The folder made for the copy is used only as this user's own, held from when it
+    // is checked: one of another user's put in its place (where others may write
+    // without the sticky bit) is left as it is, and the copy is read through the folder
+    // held, not at a path that may name another by then (here its place is moved away
+    // and another put at its path, with a Kelvara.conf of other settings in a folder of
+    // the same name).
+    void theCopysFolderIsUsedOnlyAsThisUsersOwn_data() {
+        QTest::addColumn<bool>("othersFolder");
+        QTest::newRow("its place moved away") << false;
+        QTest::newRow("another user's folder in its place") << true;
+    }
+    void theCopysFolderIsUsedOnlyAsThisUsersOwn() {
+        QFETCH(bool, othersFolder);
+        const passwd* const other = ::getpwnam("nobody");
+        if (othersFolder && (::geteuid() != 0 || !other))
+            QSKIP("another user's folders are made here only as root, for the user nobody");
+        const QString path = confFile();
+        writeConf(path, "http://127.0.0.1:46");
+        const QString scratch = home_.filePath(QStringLiteral("scratch"));
+        const QString moved = scratch + ".moved";
+        QVERIFY(makeFolder(scratch));
+        const auto cleanUp = qScopeGuard([scratch, moved] {
+            QDir(scratch).removeRecursively();
+            QDir(moved).removeRecursively();
+        });
+        qputenv("TMPDIR", QFile::encodeName(scratch));
+        QString planted, before;
+        // In the first place tried only.
+        kit::setCopyFolderMadeHook([&](const QString& folder) {
+            if (!planted.isEmpty())
+                return;
+            planted = folder;
+            const QByteArray name = QFile::encodeName(folder);
+            if (othersFolder) {
+                QCOMPARE(::rmdir(name.constData()), 0);
+                QVERIFY(makeFolder(folder, 0777));
+                QCOMPARE(::chown(name.constData(), other->pw_uid, other->pw_gid), 0);
+            } else {
+                QCOMPARE(::rename(QFile::encodeName(scratch).constData(),
+                                  QFile::encodeName(moved).constData()),
+                         0);
+                QVERIFY(makeFolder(scratch));
+                QVERIFY(makeFolder(folder));
+                const QString name = QFileInfo(folder).fileName();
+                for (const QString& copy : {QStringLiteral("Kelvara.conf"), name + ".conf"})
+                    writeConf(folder + '/' + copy, "http://127.0.0.1:47");
+            }
+            before = folderState(folder);
+        });
+        QTest::failOnWarning(QRegularExpression("^kit: "));
+        QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:46"));
+        kit::setCopyFolderMadeHook({});
+        QVERIFY(!planted.isEmpty());
+        QCOMPARE(folderState(planted), before);
+        // Nothing of the read is left where it was made.
+        if (!othersFolder)
+            QCOMPARE(QDir(moved).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        removeAnything(path);
+    }
+
+    // A copy QSettings fails to read (here its text is no INI file it can read) is named
+    // in the one line, and counts as missing: nothing it held is taken.
+    void aCopyQSettingsCannotReadIsNamed_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("a section not closed") << QByteArray("[address\nversionserver=x:48\n");
+        QTest::newRow("a key without a value")
+            << QByteArray("[network]\ntimeoutSeconds=8\n[address]\nversionserver\n");
+    }
+    void aCopyQSettingsCannotReadIsNamed() {
+        QFETCH(QByteArray, text);
+        const QString path = confFile();
+        QVERIFY(writeFile(path, text));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QStringLiteral("kit: \"%1\" is not read, and counts as missing: QSettings could not "
+                           "read its private copy in the temporary folder \"%2\" (a format error)")
+                .arg(path, tmp())
+                .toUtf8()
+                .constData());
+        QTest::failOnWarning(QRegularExpression("^kit: "));
+        for (int round = 0; round < 3; ++round)
+            for (const char* key : kKeys)
+                QVERIFY(kit::setting(QLatin1String(key)).isValid());
+        QCOMPARE(kit::address("address/versionserver"), QString("http://www.kelvara.example"));
+        QCOMPARE(kit::setting("network/timeoutSeconds").toInt(), 30);
+        QCOMPARE(QDir(tmp()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         removeAnything(path);
     }
 
