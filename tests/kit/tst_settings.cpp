@@ -24,6 +24,7 @@
 
 #include <cstring>
 
+#include "kit/privatecopy.h"
 #include "kit/settings.h"
 #include "support/notafile.h"
 #include "support/testmain.h"
@@ -662,32 +663,137 @@ class TestSettings : public QObject {
         removeAnything(path);
     }
 
-    // A copy QSettings fails to read (here its text is no INI file it can read) is named
-    // in the one line, and counts as missing: nothing it held is taken.
-    void aCopyQSettingsCannotReadIsNamed_data() {
+    // A Kelvara.conf with a line QSettings cannot read keeps every setting QSettings
+    // reads of the rest (a site's own version server stays its own), and the one line
+    // said names the file and the format error; a file without one says nothing.
+    void aLineQSettingsCannotReadKeepsTheRest_data() {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("a section not closed") << QByteArray("[address\nversionserver=x:48\n");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<int>("timeout");
+        QTest::addColumn<bool>("named");
+        const QString builtIn("http://www.kelvara.example");
+        QTest::newRow("a line without \"=\"")
+            << QByteArray("[address]\nversionserver=http://127.0.0.1:48\nstray line\n")
+            << QString("http://127.0.0.1:48") << 30 << true;
+        QTest::newRow("a section not closed")
+            << QByteArray(
+                   "[address]\nversionserver=http://127.0.0.1:48\n[network\n"
+                   "timeoutSeconds=9\n")
+            << QString("http://127.0.0.1:48") << 9 << true;
         QTest::newRow("a key without a value")
-            << QByteArray("[network]\ntimeoutSeconds=8\n[address]\nversionserver\n");
+            << QByteArray("[network]\ntimeoutSeconds=8\n[address]\nversionserver\n") << builtIn << 8
+            << true;
+        QTest::newRow("no such line")
+            << QByteArray("[address]\nversionserver=http://127.0.0.1:48\n")
+            << QString("http://127.0.0.1:48") << 30 << false;
     }
-    void aCopyQSettingsCannotReadIsNamed() {
+    void aLineQSettingsCannotReadKeepsTheRest() {
         QFETCH(QByteArray, text);
+        QFETCH(QString, server);
+        QFETCH(int, timeout);
+        QFETCH(bool, named);
         const QString path = confFile();
         QVERIFY(writeFile(path, text));
-        QTest::ignoreMessage(
-            QtWarningMsg,
-            QStringLiteral("kit: \"%1\" is not read, and counts as missing: QSettings could not "
-                           "read its private copy in the temporary folder \"%2\" (a format error)")
-                .arg(path, tmp())
-                .toUtf8()
-                .constData());
+        if (named)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QStringLiteral("kit: \"%1\" has a line QSettings cannot read (a "
+                                                "format error); its other settings are read")
+                                     .arg(path)
+                                     .toUtf8()
+                                     .constData());
         QTest::failOnWarning(QRegularExpression("^kit: "));
         for (int round = 0; round < 3; ++round)
             for (const char* key : kKeys)
                 QVERIFY(kit::setting(QLatin1String(key)).isValid());
-        QCOMPARE(kit::address("address/versionserver"), QString("http://www.kelvara.example"));
-        QCOMPARE(kit::setting("network/timeoutSeconds").toInt(), 30);
+        QCOMPARE(kit::address("address/versionserver"), server);
+        QCOMPARE(kit::setting("network/timeoutSeconds").toInt(), timeout);
         QCOMPARE(QDir(tmp()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        removeAnything(path);
+    }
+
+    // Where anyone but this user and root may rename or remove entries (so put one of
+    // this user's folders at a copy's name, or take a copy's folder away), no copy is
+    // made and nothing is swept: a folder of this user's renamed to a copy's name there
+    // keeps its files, and the next place takes the copy.
+    void aPlaceOthersMayRenameInIsRefused_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("othersFolder");
+        QTest::newRow("open to all, not sticky") << 0777 << false;
+        QTest::newRow("open to its group, not sticky") << 0770 << false;
+        QTest::newRow("another user's, sticky and open to all") << 01777 << true;
+        QTest::newRow("another user's, shut to others") << 0700 << true;
+    }
+    void aPlaceOthersMayRenameInIsRefused() {
+        QFETCH(int, mode);
+        QFETCH(bool, othersFolder);
+        const passwd* const other = ::getpwnam("nobody");
+        if (othersFolder && (::geteuid() != 0 || !other))
+            QSKIP("another user's folders are made here only as root, for the user nobody");
+        const QString path = confFile();
+        writeConf(path, "http://127.0.0.1:49");
+        const QString place = home_.filePath(QStringLiteral("shared"));
+        QVERIFY(makeFolder(place, 0700));
+        const auto cleanUp = qScopeGuard([place] { QDir(place).removeRecursively(); });
+        const QString renamed = place + "/Kelvara-conf-Report";
+        QVERIFY(makeFolder(renamed));
+        QVERIFY(writeFile(renamed + "/report.txt", "the lab report\n"));
+        QVERIFY(writeFile(renamed + "/data.csv", "t,x\n0,0\n"));
+        const QString before = folderState(renamed);
+        if (othersFolder)
+            QCOMPARE(::chown(QFile::encodeName(place).constData(), other->pw_uid, other->pw_gid),
+                     0);
+        QCOMPARE(::chmod(QFile::encodeName(place).constData(), mode_t(mode)), 0);
+        qputenv("TMPDIR", QFile::encodeName(place));
+
+        FolderWatch watch({place, runtime()});
+        QTest::failOnWarning(QRegularExpression("^kit: "));
+        QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:49"));
+        QCOMPARE(folderState(renamed), before);
+        QCOMPARE(watch.seen(place), QStringList());
+        // Made and removed in the runtime folder.
+        QCOMPARE(watch.seen(runtime()).size(), 2);
+        removeAnything(path);
+    }
+
+    // In a place where only this user and root rename or remove entries, a folder named
+    // as a copy's is a leftover only while it holds nothing but its copy (its own
+    // "<folder>.conf", or the "Kelvara.conf" of earlier runs): one of this user's
+    // holding anything else is kept with all it holds, while a leftover beside it goes.
+    void aLeftoverHoldsNothingButItsCopy() {
+        const QString path = confFile();
+        writeConf(path, "http://127.0.0.1:50");
+        const QString place = home_.filePath(QStringLiteral("sticky"));
+        QVERIFY(makeFolder(place, 01777));
+        const auto cleanUp = qScopeGuard([place] { QDir(place).removeRecursively(); });
+        const QString copy = "[address]\nwebsite=x\n";
+        const QString own = place + "/Kelvara-conf-Owned1";
+        QVERIFY(makeFolder(own));
+        QVERIFY(writeFile(own + "/Kelvara-conf-Owned1.conf", copy.toUtf8()));
+        QVERIFY(writeFile(own + "/notes.txt", "kept\n"));
+        const QString earlier = place + "/Kelvara-conf-Owned2";
+        QVERIFY(makeFolder(earlier));
+        QVERIFY(writeFile(earlier + "/Kelvara.conf", copy.toUtf8()));
+        QVERIFY(makeFolder(earlier + "/data"));
+        const QString folderAsCopy = place + "/Kelvara-conf-Owned3";
+        QVERIFY(makeFolder(folderAsCopy));
+        QVERIFY(makeFolder(folderAsCopy + "/Kelvara-conf-Owned3.conf"));
+        const QStringList kept{own, earlier, folderAsCopy};
+        QStringList before;
+        for (const QString& folder : kept)
+            before << folderState(folder);
+        const QString leftover = place + "/Kelvara-conf-Ended5";
+        QVERIFY(makeFolder(leftover));
+        QVERIFY(writeFile(leftover + "/Kelvara-conf-Ended5.conf", copy.toUtf8()));
+        QVERIFY(writeFile(leftover + "/Kelvara.conf", copy.toUtf8()));
+        qputenv("TMPDIR", QFile::encodeName(place));
+
+        QTest::failOnWarning(QRegularExpression("^kit: "));
+        QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:50"));
+        QStringList after;
+        for (const QString& folder : kept)
+            after << folderState(folder);
+        QCOMPARE(after, before);
+        QVERIFY(!QFileInfo::exists(leftover));
         removeAnything(path);
     }
 
