@@ -759,7 +759,8 @@ void Network::end(CURLM* multi, Transfer& t) {
     t.easy = nullptr;
 }
 
-// Network thread: hands the answer to the GUI thread.
+// Network thread, or the GUI thread for a request that finds no thread to run on:
+// hands the answer to the GUI thread by a queued call, never within the caller's own.
 void Network::answer(std::shared_ptr<Transfer> t, bool ok) {
     QByteArray body = ok ? std::move(t->body) : QByteArray();
     t->body = QByteArray();
