@@ -330,6 +330,15 @@ void Field::fromTheEnd(const std::function<void()>& act, bool movesThere) {
     placeCursor(0);
 }
 
+void Field::editFromOutside(const std::function<void()>& edit) {
+    // The edit's own changes are the user's, as a key's are.
+    const QScopedValueRollback<bool> acting(userActing_, true);
+    if (startShown())
+        fromTheEnd(edit, false);
+    else
+        edit();
+}
+
 void Field::keyPressEvent(QKeyEvent* e) {
     // The start of a text written from code is in view, but a key acts there as in
     // any text field, where such a text has the cursor at its end.
@@ -503,6 +512,13 @@ void writeField(QLineEdit* field, const QString& text) {
             f->written_ = true;
     } else
         field->setCursorPosition(0);
+}
+
+void editField(QLineEdit* field, const std::function<void()>& edit) {
+    if (auto* f = qobject_cast<Field*>(field))
+        f->editFromOutside(edit);
+    else
+        edit();
 }
 
 void showStart(QLabel* label) {

@@ -24,9 +24,10 @@ namespace kit {
 // it shows a text written from code (the calculator's display keeps the focus),
 // until the user edits (by key, menu, drop or input method), moves the cursor or
 // selects there. An edit there (a key, an input method's text, a row of its context
-// menu) acts as in any text field, where a text the program sets has the cursor at
-// its end: what is typed or pasted goes after the last character, and an act that
-// changes nothing leaves the start in view. Its text stays whole.
+// menu, a row of the menu bar's Edit menu) acts as in any text field, where a text
+// the program sets has the cursor at its end: what is typed or pasted goes after
+// the last character, and an act that changes nothing leaves the start in view.
+// Its text stays whole.
 class Field : public QLineEdit {
     Q_OBJECT
   public:
@@ -38,6 +39,10 @@ class Field : public QLineEdit {
     // Scrolls to the start after a write from code, unless the user is acting on
     // the field, has edited it since, or a selection is made.
     void showStart();
+    // Runs `edit`, an edit the user chose outside the field (a row of the menu bar),
+    // as the field's own keys run: from the end of a text written from code whose
+    // start is shown. editField is the way in.
+    void editFromOutside(const std::function<void()>& edit);
 
     // An input method finds the cursor of a field showing a text written from code
     // where its input goes, at the end; its window stays by the cursor drawn.
@@ -88,6 +93,11 @@ class Field : public QLineEdit {
 // its cursor to the end without any signal (and, after typing, without moving it
 // at all): kit's writers go through here, so such a write shows the start too.
 void writeField(QLineEdit* field, const QString& text);
+
+// An edit of the user's made from outside the field (Undo, Cut, Copy, Paste and Clear
+// of the menu bar, acting on the focused field): a Field takes it as it takes its
+// keys, any other field as it is.
+void editField(QLineEdit* field, const std::function<void()>& edit);
 
 // Makes a one-line label draw a text wider than itself from its start, elided
 // at the end, with the whole text as its tool tip (its own tip otherwise). The
