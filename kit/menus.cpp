@@ -11,6 +11,9 @@
 #include <QSet>
 #include <QTextEdit>
 
+#include <functional>
+
+#include "kit/longtext.h"
 #include "kit/window.h"
 
 namespace kit {
@@ -339,13 +342,15 @@ void bindStandardFrameworkItems() {
             return f;
         return nullptr;
     };
+    // A field showing a text written from code takes the edit from its end, as it
+    // takes its keys.
     auto edit = [focusEdit](auto lineOp, auto textOp) {
         return [focusEdit, lineOp, textOp]() -> bool {
             QObject* o = focusEdit();
             if (auto* l = qobject_cast<QLineEdit*>(o))
-                (l->*lineOp)();
+                editField(l, [l, lineOp] { std::invoke(lineOp, l); });
             else if (auto* t = qobject_cast<QTextEdit*>(o))
-                (t->*textOp)();
+                std::invoke(textOp, t);
             return o != nullptr;
         };
     };
@@ -353,14 +358,9 @@ void bindStandardFrameworkItems() {
     bindFrameworkMenu(QStringLiteral("EditCut"), edit(&QLineEdit::cut, &QTextEdit::cut));
     bindFrameworkMenu(QStringLiteral("EditCopy"), edit(&QLineEdit::copy, &QTextEdit::copy));
     bindFrameworkMenu(QStringLiteral("EditPaste"), edit(&QLineEdit::paste, &QTextEdit::paste));
-    bindFrameworkMenu(QStringLiteral("EditClear"), [focusEdit]() -> bool {
-        QObject* o = focusEdit();
-        if (auto* l = qobject_cast<QLineEdit*>(o))
-            l->del();
-        else if (auto* t = qobject_cast<QTextEdit*>(o))
-            t->textCursor().removeSelectedText();
-        return o != nullptr;
-    });
+    bindFrameworkMenu(QStringLiteral("EditClear"), edit(&QLineEdit::del, [](QTextEdit* t) {
+                          t->textCursor().removeSelectedText();
+                      }));
     const QStringList names = MenuBar::instance()->itemNames();
     for (const QString& name : names)
         if (MenuBar::instance()->role(name) == MenuRole::Quit)

@@ -119,6 +119,7 @@ namespace kit {
 // neither the window nor the application handled the item.
 void bindFrameworkMenu(const QString& item, std::function<bool()> handler);
 // Binds EditUndo, EditCut, EditCopy, EditPaste, EditClear to the focused text
-// control, and the quit role to quitting the application.
+// control (a field through kit::editField, so one showing a text written from code
+// takes them as it takes its keys), and the quit role to quitting the application.
 void bindStandardFrameworkItems();
 }  // namespace kit

@@ -1,10 +1,10 @@
 // Long texts written while the program runs: a field written from code shows its
 // start, whatever was in it and wherever its cursor was; the user's own cursor is
 // kept; an edit in a field written from code (a key, an input method, its context
-// menu) acts from the text's end; a field without focus, or with a text written from
-// code that the user has not acted on, ends each side where its text is cut with
-// "…"; a one-line label draws a too long text from its start; both show the whole
-// text on hover.
+// menu, the menu bar's Edit rows) acts from the text's end; a field without focus, or
+// with a text written from code that the user has not acted on, ends each side where
+// its text is cut with "…"; a one-line label draws a too long text from its start;
+// both show the whole text on hover.
 
 #include <QClipboard>
 #include <QHelpEvent>
@@ -13,16 +13,20 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
 #include <memory>
 
 #include "kit/forms.h"
 #include "kit/longtext.h"
+#include "kit/menus.h"
 #include "support/testmain.h"
 
 namespace {
@@ -100,10 +104,14 @@ kit::Field* writtenField(QWidget* parent, int look, const QString& text, int wid
 
 // Makes `window` active, with a cursor that does not blink: then the cursor is in
 // every picture of a field with the focus. False where the window cannot be active.
+// A window counts as active while a pop-up of its own has the focus, also one hidden
+// since (the bar's menus are windows of their own): the wait is for the window itself.
 bool activeWithSteadyCursor(QWidget* window) {
     QApplication::setCursorFlashTime(0);
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] {
+               return QGuiApplication::focusWindow() == window->windowHandle();
+           });
 }
 
 // The whole characters of `text` that fit before "…" in the field's text room, and
@@ -147,12 +155,54 @@ QList<int> differingColumns(const QImage& a, const QImage& b) {
     return columns;
 }
 
-// The row of a menu by its caption, without its shortcut and mnemonic.
-QAction* rowOf(const QMenu* menu, const QString& caption) {
+// The row of a menu (or title of a menu bar) by its caption, without its shortcut
+// and mnemonic.
+QAction* rowOf(const QWidget* menu, const QString& caption) {
     for (QAction* a : menu->actions())
         if (a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == caption)
             return a;
     return nullptr;
+}
+
+// A window carrying a menu bar with the program's Edit menu, bound as the program
+// binds it; the bar is emptied again when it goes.
+struct WindowWithEditMenu {
+    QMainWindow window;
+    WindowWithEditMenu() {
+        auto* bar = kit::MenuBar::instance();
+        bar->addMenu("UntitledMenu2", "Edit");
+        bar->addItem("UntitledMenu2", "EditUndo", "Undo", "Cmd+Z");
+        bar->addItem("UntitledMenu2", "UntitledMenu3", "-");
+        bar->addItem("UntitledMenu2", "EditCut", "Cut", "Cmd+X");
+        bar->addItem("UntitledMenu2", "EditCopy", "Copy", "Cmd+C");
+        bar->addItem("UntitledMenu2", "EditPaste", "Paste", "Cmd+V");
+        bar->addItem("UntitledMenu2", "EditClear", "Clear");
+        kit::bindStandardFrameworkItems();
+        bar->attach(&window);
+        window.setCentralWidget(new QWidget);
+        window.resize(400, 200);
+        window.show();
+    }
+    ~WindowWithEditMenu() { kit::MenuBar::instance()->clear(); }
+};
+
+// Clicks the Edit menu's title in the window's menu bar, then its row `caption` in
+// the menu it opens, as a user does; why not where it cannot.
+QString clickInEditMenu(QWidget* window, const QString& caption) {
+    auto* main = qobject_cast<QMainWindow*>(window);
+    QMenuBar* bar = main ? main->menuBar() : nullptr;
+    QAction* title = bar ? rowOf(bar, "Edit") : nullptr;
+    if (!title)
+        return "no Edit menu";
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || menu != title->menu())
+        return "the Edit menu did not open";
+    QAction* row = rowOf(menu, caption);
+    if (!row || !row->isEnabled())
+        return "no " + caption;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(row).center());
+    return {};
 }
 
 // The tool tip a hover over the middle of the control shows now.
@@ -501,7 +551,7 @@ class TestLongText : public QObject {
     // text, cursor and selection end as that field's, and an input method is told of
     // the cursor as that field tells it. The context menu is opened by its event and
     // its row chosen in it, so the menu hides before the row runs, as it does for a
-    // user.
+    // user; so is the menu bar's Edit menu, from its title.
     void everyEditActsAsOnAFieldWhoseTextWasSet_data() {
         QTest::addColumn<QStringList>("acts");
         QTest::newRow("select to the end, digit") << QStringList{"shift+end", "1"};
@@ -517,18 +567,36 @@ class TestLongText : public QObject {
         QTest::newRow("menu key, Paste by its key") << QStringList{"menu key", "key P"};
         QTest::newRow("right click, menu closed, digit")
             << QStringList{"right click", "menu", "escape", "1"};
+        QTest::newRow("bar Edit, Paste clicked") << QStringList{"bar Paste"};
+        // Clear deletes nothing at the end: the digit after it still goes there.
+        QTest::newRow("bar Edit, Clear clicked, digit") << QStringList{"bar Clear", "1"};
+        QTest::newRow("bar Edit, Paste clicked, Undo clicked, digit")
+            << QStringList{"bar Paste", "bar Undo", "1"};
+        QTest::newRow("bar Edit, Undo, Cut and Copy clicked, digit")
+            << QStringList{"bar Undo", "bar Cut", "bar Copy", "1"};
+        QTest::newRow("select left, bar Edit, Cut clicked") << QStringList{"shift+left", "bar Cut"};
     }
     void everyEditActsAsOnAFieldWhoseTextWasSet() {
         QFETCH(QStringList, acts);
-        QVERIFY(activeWithSteadyCursor(root));
-        QGuiApplication::clipboard()->setText(QStringLiteral("42"));
-        auto* f = writtenField(root, Editable, kEarth);
+        // The menu bar's rows act in a window that carries the bar.
+        std::unique_ptr<WindowWithEditMenu> withBar;
+        QWidget* parent = root;
+        if (std::any_of(acts.cbegin(), acts.cend(),
+                        [](const QString& act) { return act.startsWith("bar "); })) {
+            withBar = std::make_unique<WindowWithEditMenu>();
+            parent = withBar->window.centralWidget();
+        }
+        QWidget* window = parent->window();
+        QVERIFY(activeWithSteadyCursor(window));
+        auto* f = writtenField(parent, Editable, kEarth);
         QLineEdit* twin = setTextTwin(f, Editable, kEarth);
         const QPoint at(f->width() / 3, f->height() / 2);
 
-        // What each act did, and what an input method was told.
+        // What each act did, what an input method was told, and what the clipboard
+        // holds.
         auto actOn = [&](QLineEdit* e) {
             QStringList told;
+            QGuiApplication::clipboard()->setText(QStringLiteral("42"));
             e->setFocus();
             if (QGuiApplication::focusObject() != e)
                 return QStringList{"no focus"};
@@ -541,6 +609,8 @@ class TestLongText : public QObject {
                     QTest::keyClick(e, Qt::Key_End, Qt::ShiftModifier);
                 } else if (act == "shift+right") {
                     QTest::keyClick(e, Qt::Key_Right, Qt::ShiftModifier);
+                } else if (act == "shift+left") {
+                    QTest::keyClick(e, Qt::Key_Left, Qt::ShiftModifier);
                 } else if (act == "ctrl+shift+right") {
                     QTest::keyClick(e, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
                 } else if (act.startsWith("commit") || act.startsWith("replace")) {
@@ -577,6 +647,9 @@ class TestLongText : public QObject {
                         key ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse, where,
                         e->mapToGlobal(where));
                     QApplication::sendEvent(e, &open);
+                } else if (act.startsWith("bar ")) {
+                    if (const QString why = clickInEditMenu(window, text); !why.isEmpty())
+                        return QStringList{why};
                 } else if (!menu) {
                     return QStringList{"no menu for " + act};
                 } else if (act == "click Paste") {
@@ -596,13 +669,14 @@ class TestLongText : public QObject {
             // Taken before the focus leaves, which ends a plain field's selection.
             return told << e->text() << QString::number(e->cursorPosition())
                         << QString::number(e->selectionStart()) << e->selectedText()
-                        << (QApplication::activePopupWidget() ? "a menu open" : "");
+                        << (QApplication::activePopupWidget() ? "a menu open" : "")
+                        << QGuiApplication::clipboard()->text();
         };
         const QStringList plain = actOn(twin);
         // Each row ends in an edit.
         QVERIFY(twin->text() != kEarth);
         // A closed menu leaves no window active here.
-        QVERIFY(activeWithSteadyCursor(root));
+        QVERIFY(activeWithSteadyCursor(window));
         QCOMPARE(actOn(f), plain);
     }
 
