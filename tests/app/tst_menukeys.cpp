@@ -2,13 +2,18 @@
 // formula field of Set One and in a tool window's field every shortcut the menu
 // bar shows reaches its command and the field keeps its text; the field keeps
 // its own editing keys (select all, undo, cut, copy, paste); a window without
-// the menu bar keeps its keys.
+// the menu bar keeps its keys. The bar's Edit rows clicked with a field showing a
+// text written from code act there as on a plain field given the text.
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include "kit/forms.h"
@@ -97,6 +102,65 @@ QLineEdit* typedInto(const QString& window, const QString& field, const QString&
     f->clear();
     QTest::keyClicks(f, typed);
     return f;
+}
+
+// Makes the window the one with the keyboard: a menu of the bar is a window of its
+// own, and the offscreen platform leaves the focus with it once it has closed.
+bool activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] {
+               return QGuiApplication::focusWindow() == window->windowHandle();
+           });
+}
+
+// Clicks the Edit menu's title in the window's menu bar, then its row `caption` in
+// the menu it opens, as a user does. False where the row is not there to click.
+bool clickInEditMenu(QWidget* window, const QString& caption) {
+    auto* main = qobject_cast<QMainWindow*>(window);
+    QMenuBar* bar = main ? main->menuBar() : nullptr;
+    if (!bar)
+        return false;
+    auto captionOf = [](const QAction* a) {
+        return a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+    };
+    for (QAction* title : bar->actions()) {
+        if (captionOf(title) != QLatin1String("Edit"))
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || menu != title->menu())
+            return false;
+        for (QAction* row : menu->actions())
+            if (captionOf(row) == caption && row->isEnabled()) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(row).center());
+                return true;
+            }
+        return false;
+    }
+    return false;
+}
+
+// The field a user finds showing a text written from code while it has the focus:
+// the calculator's display after 2 + 3 Equals, or Set One's Kinetic Energy mass
+// written as solving it writes it.
+QLineEdit* writtenWithTheFocus(kit::Window* w) {
+    if (w->objectName() == QLatin1String("mainwindow1"))
+        kit::dispatchMenu(QStringLiteral("GotoEnergy"));
+    w->show();
+    if (!activate(w))
+        return nullptr;
+    if (w->objectName() == QLatin1String("dodorarev")) {
+        auto* display = kit::find<QLineEdit>(w, "maindisplay");
+        QTest::keyClicks(display, QStringLiteral("2"));
+        QTest::mouseClick(kit::find<QPushButton>(w, "PushButton3"), Qt::LeftButton);
+        QTest::keyClicks(display, QStringLiteral("3"));
+        QTest::mouseClick(kit::find<QPushButton>(w, "PushButton1"), Qt::LeftButton);
+        return display;
+    }
+    auto* mass = kit::find<QLineEdit>(w, "field150");
+    mass->setFocus();
+    kit::setText(w, "field150", QStringLiteral("5980000000000000000000000.0"));
+    return mass;
 }
 
 }  // namespace
@@ -247,6 +311,62 @@ class TestMenuKeys : public QObject {
         QCOMPARE(f->text(), text);
         QCOMPARE(f->selectedText(), selected);
         QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    }
+
+    // Paste and Clear clicked in the menu bar, where the focused field shows the start
+    // of a text written from code, act as on a plain field given that text by setText
+    // (its cursor at the end): Paste goes after the last character, Clear deletes
+    // nothing, and a digit typed next goes after the text too.
+    void barEditRowsActAsOnAFieldWhoseTextWasSet_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("written");
+        for (const char* row : {"Paste", "Clear"}) {
+            QTest::addRow("calculator, %s", row) << "dodorarev" << QString(row) << "5";
+            QTest::addRow("Set One, Kinetic Energy M, %s", row)
+                << "mainwindow1" << QString(row) << "5980000000000000000000000.0";
+        }
+    }
+    void barEditRowsActAsOnAFieldWhoseTextWasSet() {
+        QFETCH(QString, window);
+        QFETCH(QString, row);
+        QFETCH(QString, written);
+        QApplication::clipboard()->setText(QStringLiteral("42"));
+        kit::Window* w = kit::window(window);
+        QVERIFY(w);
+        QLineEdit* f = writtenWithTheFocus(w);
+        QVERIFY(f);
+        QCOMPARE(f->text(), written);
+        QCOMPARE(f->cursorPosition(), 0);
+        QCOMPARE(w->focusWidget(), f);
+
+        auto* twin = new QLineEdit(f->parentWidget());
+        twin->setGeometry(f->geometry());
+        twin->setText(written);
+        twin->show();
+        twin->setFocus();
+        QVERIFY(clickInEditMenu(w, row));
+        const QString text = twin->text();
+        const int cursor = twin->cursorPosition();
+        const QString selected = twin->selectedText();
+        QVERIFY(activate(w));
+        QTest::keyClick(twin, Qt::Key_1);
+        const QString typed = twin->text();
+        delete twin;
+
+        QVERIFY(activate(w));
+        f->setFocus();
+        QCOMPARE(f->cursorPosition(), 0);
+        QVERIFY(clickInEditMenu(w, row));
+        QCOMPARE(f->text(), text);
+        QCOMPARE(f->selectedText(), selected);
+        // Where the row changed nothing, the start stays in view, as after a key that
+        // changes nothing.
+        QCOMPARE(f->cursorPosition(), text == written ? 0 : cursor);
+        QVERIFY(activate(w));
+        QCOMPARE(w->focusWidget(), f);
+        QTest::keyClick(f, Qt::Key_1);
+        QCOMPARE(f->text(), typed);
     }
 };
 
