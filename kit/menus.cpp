@@ -343,24 +343,29 @@ void bindStandardFrameworkItems() {
         return nullptr;
     };
     // A field showing a text written from code takes the edit from its end, as it
-    // takes its keys.
-    auto edit = [focusEdit](auto lineOp, auto textOp) {
-        return [focusEdit, lineOp, textOp]() -> bool {
+    // takes its keys. A row that changes the text (`changes`) leaves a read-only
+    // control as it is, as its own keys and context menu do: QLineEdit's paste() and
+    // del(), and a QTextCursor, edit one all the same.
+    auto edit = [focusEdit](auto lineOp, auto textOp, bool changes) {
+        return [focusEdit, lineOp, textOp, changes]() -> bool {
             QObject* o = focusEdit();
-            if (auto* l = qobject_cast<QLineEdit*>(o))
-                editField(l, [l, lineOp] { std::invoke(lineOp, l); });
-            else if (auto* t = qobject_cast<QTextEdit*>(o))
-                std::invoke(textOp, t);
+            if (auto* l = qobject_cast<QLineEdit*>(o)) {
+                if (!changes || !l->isReadOnly())
+                    editField(l, [l, lineOp] { std::invoke(lineOp, l); });
+            } else if (auto* t = qobject_cast<QTextEdit*>(o)) {
+                if (!changes || !t->isReadOnly())
+                    std::invoke(textOp, t);
+            }
             return o != nullptr;
         };
     };
-    bindFrameworkMenu(QStringLiteral("EditUndo"), edit(&QLineEdit::undo, &QTextEdit::undo));
-    bindFrameworkMenu(QStringLiteral("EditCut"), edit(&QLineEdit::cut, &QTextEdit::cut));
-    bindFrameworkMenu(QStringLiteral("EditCopy"), edit(&QLineEdit::copy, &QTextEdit::copy));
-    bindFrameworkMenu(QStringLiteral("EditPaste"), edit(&QLineEdit::paste, &QTextEdit::paste));
-    bindFrameworkMenu(QStringLiteral("EditClear"), edit(&QLineEdit::del, [](QTextEdit* t) {
-                          t->textCursor().removeSelectedText();
-                      }));
+    bindFrameworkMenu(QStringLiteral("EditUndo"), edit(&QLineEdit::undo, &QTextEdit::undo, true));
+    bindFrameworkMenu(QStringLiteral("EditCut"), edit(&QLineEdit::cut, &QTextEdit::cut, true));
+    bindFrameworkMenu(QStringLiteral("EditCopy"), edit(&QLineEdit::copy, &QTextEdit::copy, false));
+    bindFrameworkMenu(QStringLiteral("EditPaste"),
+                      edit(&QLineEdit::paste, &QTextEdit::paste, true));
+    const auto clearText = [](QTextEdit* t) { t->textCursor().removeSelectedText(); };
+    bindFrameworkMenu(QStringLiteral("EditClear"), edit(&QLineEdit::del, clearText, true));
     const QStringList names = MenuBar::instance()->itemNames();
     for (const QString& name : names)
         if (MenuBar::instance()->role(name) == MenuRole::Quit)

@@ -120,6 +120,7 @@ namespace kit {
 void bindFrameworkMenu(const QString& item, std::function<bool()> handler);
 // Binds EditUndo, EditCut, EditCopy, EditPaste, EditClear to the focused text
 // control (a field through kit::editField, so one showing a text written from code
-// takes them as it takes its keys), and the quit role to quitting the application.
+// takes them as it takes its keys; a read-only control keeps its text, as with its
+// own keys), and the quit role to quitting the application.
 void bindStandardFrameworkItems();
 }  // namespace kit

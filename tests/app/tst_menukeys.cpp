@@ -15,10 +15,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextEdit>
 
 #include "kit/forms.h"
 #include "kit/menus.h"
 #include "kit/window.h"
+#include "sets/frame/setwindow.h"
 #include "support/appfixture.h"
 #include "support/sandbox.h"
 #include "support/testmain.h"
@@ -367,6 +369,48 @@ class TestMenuKeys : public QObject {
         QCOMPARE(w->focusWidget(), f);
         QTest::keyClick(f, Qt::Key_1);
         QCOMPARE(f->text(), typed);
+    }
+
+    // The bar's rows that change a text leave a read-only control as it is, as its own
+    // keys and context menu do: Set Two's center of mass, a result, and the about
+    // window's text, all of it selected.
+    void barEditRowsLeaveAReadOnlyControlAsItIs_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("row");
+        for (const char* row : {"Cut", "Paste", "Clear"}) {
+            QTest::addRow("center of mass, %s", row) << "mainwindow2"
+                                                     << "centerofmass" << row;
+            QTest::addRow("about text, %s", row) << "aboutwindow"
+                                                 << "EditField1" << row;
+        }
+    }
+    void barEditRowsLeaveAReadOnlyControlAsItIs() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, row);
+        QApplication::clipboard()->setText(QStringLiteral("42"));
+        kit::Window* w = kit::window(window);
+        QVERIFY(w);
+        if (auto* set = qobject_cast<sets::SetWindow*>(w))
+            set->setPage(2);
+        w->show();
+        QVERIFY(activate(w));
+        QString before;
+        if (auto* f = qobject_cast<QLineEdit*>(kit::findObject(w, control))) {
+            kit::setText(w, control, QStringLiteral("2.5"));
+            f->setFocus();
+            f->selectAll();
+            before = f->text();
+        } else {
+            auto* t = kit::find<QTextEdit>(w, control);
+            t->setFocus();
+            t->selectAll();
+            before = t->toPlainText();
+        }
+        QVERIFY(!before.isEmpty());
+        QVERIFY(clickInEditMenu(w, row));
+        QCOMPARE(kit::text(w, control), before);
     }
 };
 
