@@ -604,8 +604,9 @@ class TestSettings : public QObject {
     }
 
     // The folder made for the copy is used only as this user's own, held from when it
-    // is checked: one of another user's put in its place (where others may write
-    // without the sticky bit) is left as it is, and the copy is read through the folder
+    // is checked: one of another user's put in its place (by root, the one other user
+    // who may rename entries in a place that takes copies) is left as it is, and the
+    // copy is read through the folder
     // held, not at a path that may name another by then (here its place is moved away
     // and another put at its path, with a Kelvara.conf of other settings in a folder of
     // the same name).
