@@ -9,9 +9,6 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -22,6 +19,7 @@
 #include "kit/window.h"
 #include "sets/frame/setwindow.h"
 #include "support/appfixture.h"
+#include "support/menuclick.h"
 #include "support/sandbox.h"
 #include "support/testmain.h"
 
@@ -113,33 +111,6 @@ bool activate(QWidget* window) {
     return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] {
                return QGuiApplication::focusWindow() == window->windowHandle();
            });
-}
-
-// Clicks the Edit menu's title in the window's menu bar, then its row `caption` in
-// the menu it opens, as a user does. False where the row is not there to click.
-bool clickInEditMenu(QWidget* window, const QString& caption) {
-    auto* main = qobject_cast<QMainWindow*>(window);
-    QMenuBar* bar = main ? main->menuBar() : nullptr;
-    if (!bar)
-        return false;
-    auto captionOf = [](const QAction* a) {
-        return a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
-    };
-    for (QAction* title : bar->actions()) {
-        if (captionOf(title) != QLatin1String("Edit"))
-            continue;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || menu != title->menu())
-            return false;
-        for (QAction* row : menu->actions())
-            if (captionOf(row) == caption && row->isEnabled()) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(row).center());
-                return true;
-            }
-        return false;
-    }
-    return false;
 }
 
 // The field a user finds showing a text written from code while it has the focus:
@@ -347,7 +318,7 @@ class TestMenuKeys : public QObject {
         twin->setText(written);
         twin->show();
         twin->setFocus();
-        QVERIFY(clickInEditMenu(w, row));
+        QCOMPARE(kelvaratest::clickInMenuBar(w, "Edit", row), QString());
         const QString text = twin->text();
         const int cursor = twin->cursorPosition();
         const QString selected = twin->selectedText();
@@ -359,7 +330,7 @@ class TestMenuKeys : public QObject {
         QVERIFY(activate(w));
         f->setFocus();
         QCOMPARE(f->cursorPosition(), 0);
-        QVERIFY(clickInEditMenu(w, row));
+        QCOMPARE(kelvaratest::clickInMenuBar(w, "Edit", row), QString());
         QCOMPARE(f->text(), text);
         QCOMPARE(f->selectedText(), selected);
         // Where the row changed nothing, the start stays in view, as after a key that
@@ -409,7 +380,7 @@ class TestMenuKeys : public QObject {
             before = t->toPlainText();
         }
         QVERIFY(!before.isEmpty());
-        QVERIFY(clickInEditMenu(w, row));
+        QCOMPARE(kelvaratest::clickInMenuBar(w, "Edit", row), QString());
         QCOMPARE(kit::text(w, control), before);
     }
 };

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
@@ -27,6 +26,7 @@
 #include "kit/forms.h"
 #include "kit/longtext.h"
 #include "kit/menus.h"
+#include "support/menuclick.h"
 #include "support/testmain.h"
 
 namespace {
@@ -155,15 +155,6 @@ QList<int> differingColumns(const QImage& a, const QImage& b) {
     return columns;
 }
 
-// The row of a menu (or title of a menu bar) by its caption, without its shortcut
-// and mnemonic.
-QAction* rowOf(const QWidget* menu, const QString& caption) {
-    for (QAction* a : menu->actions())
-        if (a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == caption)
-            return a;
-    return nullptr;
-}
-
 // A window carrying a menu bar with the program's Edit menu, bound as the program
 // binds it; the bar is emptied again when it goes.
 struct WindowWithEditMenu {
@@ -185,25 +176,6 @@ struct WindowWithEditMenu {
     }
     ~WindowWithEditMenu() { kit::MenuBar::instance()->clear(); }
 };
-
-// Clicks the Edit menu's title in the window's menu bar, then its row `caption` in
-// the menu it opens, as a user does; why not where it cannot.
-QString clickInEditMenu(QWidget* window, const QString& caption) {
-    auto* main = qobject_cast<QMainWindow*>(window);
-    QMenuBar* bar = main ? main->menuBar() : nullptr;
-    QAction* title = bar ? rowOf(bar, "Edit") : nullptr;
-    if (!title)
-        return "no Edit menu";
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu || menu != title->menu())
-        return "the Edit menu did not open";
-    QAction* row = rowOf(menu, caption);
-    if (!row || !row->isEnabled())
-        return "no " + caption;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(row).center());
-    return {};
-}
 
 // The tool tip a hover over the middle of the control shows now.
 QString hover(QWidget* w) {
@@ -648,12 +620,13 @@ class TestLongText : public QObject {
                         e->mapToGlobal(where));
                     QApplication::sendEvent(e, &open);
                 } else if (act.startsWith("bar ")) {
-                    if (const QString why = clickInEditMenu(window, text); !why.isEmpty())
+                    if (const QString why = kelvaratest::clickInMenuBar(window, "Edit", text);
+                        !why.isEmpty())
                         return QStringList{why};
                 } else if (!menu) {
                     return QStringList{"no menu for " + act};
                 } else if (act == "click Paste") {
-                    QAction* paste = rowOf(menu, "Paste");
+                    QAction* paste = kelvaratest::rowOf(menu, "Paste");
                     if (!paste || !paste->isEnabled())
                         return QStringList{"no Paste"};
                     QTest::mouseClick(menu, Qt::LeftButton, {},
@@ -751,7 +724,7 @@ class TestLongText : public QObject {
 
         for (const QString& name : actions) {
             const std::unique_ptr<QMenu> menu(f->createStandardContextMenu());
-            QAction* action = rowOf(menu.get(), name);
+            QAction* action = kelvaratest::rowOf(menu.get(), name);
             QVERIFY2(action && action->isEnabled(), qPrintable(name));
             action->trigger();
         }
