@@ -39,10 +39,6 @@ class Field : public QLineEdit {
     // Scrolls to the start after a write from code, unless the user is acting on
     // the field, has edited it since, or a selection is made.
     void showStart();
-    // Runs `edit`, an edit the user chose outside the field (a row of the menu bar),
-    // as the field's own keys run: from the end of a text written from code whose
-    // start is shown. editField is the way in.
-    void editFromOutside(const std::function<void()>& edit);
 
     // An input method finds the cursor of a field showing a text written from code
     // where its input goes, at the end; its window stays by the cursor drawn.
@@ -58,6 +54,11 @@ class Field : public QLineEdit {
 
   private:
     friend void writeField(QLineEdit* field, const QString& text);
+    friend void editField(QLineEdit* field, const std::function<void()>& edit);
+    // Runs `edit`, an edit the user chose outside the field (a row of the menu bar),
+    // as the field's own keys run: from the end of a text written from code whose
+    // start is shown. editField is the way in.
+    void editFromOutside(const std::function<void()>& edit);
     struct Shape;
     Shape& shape();
     // Whether the user has edited the text since it was last written from code.
