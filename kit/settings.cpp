@@ -2,14 +2,19 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include "kit/filekind.h"
-#include "kit/privatecopy.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace kit {
@@ -80,6 +85,64 @@ QSettings::Status readKeys(const QString& path, QHash<QString, QVariant>& values
     return conf.status();
 }
 
+QString errorText(int error) {
+    return QString::fromLocal8Bit(strerror(error));
+}
+
+// QSettings reads only by path, and keeps what it read of a path for as long as the
+// file's size and time stay as they were. The memory file's path repeats (a closed
+// descriptor's number is given out again), so each one is given a time of its own.
+timespec nextReadTime() {
+    static time_t reads = 0;
+    return {++reads, 0};
+}
+
+// Runs `read` on a path that names exactly `bytes`: an anonymous memory file, sealed
+// once written, through /proc/self/fd. Nothing is made in any folder, and the file
+// is gone once closed. Empty where `read` ran; otherwise why it could not.
+QString readFromMemory(const QByteArray& bytes,
+                       const std::function<void(const QString& path)>& read) {
+    const int fd = ::memfd_create("Kelvara.conf", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (fd < 0)
+        return QStringLiteral("no memory file to read it from could be made (%1)")
+            .arg(errorText(errno));
+    const auto why = [fd](const QString& what) {
+        const int error = errno;
+        ::close(fd);
+        return what.arg(errorText(error));
+    };
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return why(QStringLiteral("its memory file could not be written (%1)"));
+        done += n;
+    }
+    const timespec times[2] = {{0, UTIME_OMIT}, nextReadTime()};
+    if (::futimens(fd, times) != 0)
+        return why(QStringLiteral("its memory file could not be given a time (%1)"));
+    if (::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0)
+        return why(QStringLiteral("its memory file could not be sealed (%1)"));
+    // The path must name this very file: without /proc there is nothing there, or
+    // something else.
+    const QByteArray path = "/proc/self/fd/" + QByteArray::number(fd);
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) != 0)
+        return why(QStringLiteral("its memory file could not be looked at (%1)"));
+    if (::stat(path.constData(), &named) != 0 || named.st_dev != held.st_dev ||
+        named.st_ino != held.st_ino) {
+        ::close(fd);
+        return QStringLiteral(
+            "QSettings reads only by path, and no path shows its memory file (/proc/self/fd "
+            "is not there)");
+    }
+    read(QFile::decodeName(path));
+    ::close(fd);
+    return {};
+}
+
 // Every value of the settings file at `path`; none when it is missing, unreadable,
 // no file or far too large (which is said on stderr).
 QHash<QString, QVariant> readConf(const QString& path) {
@@ -97,25 +160,32 @@ QHash<QString, QVariant> readConf(const QString& path) {
     // Read from the descriptor that was judged, never opened again by name (a FIFO
     // put at the path since would block the read for good), and no more than the
     // bound, however the file has grown since its size was checked.
-    const QByteArray bytes = judged.read(kMaxConfBytes + 1);
+    QByteArray bytes = judged.read(kMaxConfBytes + 1);
     if (bytes.size() > kMaxConfBytes) {
         warnNotRead(path, tooLarge);
         return values;
     }
-    // QSettings reads only by path: it reads a private copy of the bytes judged.
+    // Windows editors save a UTF-8 byte-order mark first, which QSettings takes for a
+    // line it cannot read.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
     QSettings::Status status = QSettings::NoError;
-    const PrivateCopy copy = readPrivateCopy(
-        bytes, QFileInfo(path).path(), [&](const QString& at) { status = readKeys(at, values); });
-    if (!copy.read)
-        warnNotRead(path, copy.why);
+    const QString why =
+        readFromMemory(bytes, [&](const QString& at) { status = readKeys(at, values); });
+    if (!why.isEmpty())
+        warnNotRead(path, why);
     else if (status == QSettings::AccessError)
-        warnNotRead(path, QStringLiteral("QSettings could not read its private copy in %1 (an "
-                                         "access error)")
-                              .arg(copy.place));
-    else if (status == QSettings::FormatError)
+        warnNotRead(path,
+                    QStringLiteral("QSettings could not read its memory file (an access error)"));
+    else if (status == QSettings::FormatError && !values.isEmpty())
         qWarning(
             "kit: \"%s\" has a line QSettings cannot read (a format error); its other "
             "settings are read",
+            qPrintable(QDir::toNativeSeparators(path)));
+    else if (status == QSettings::FormatError)
+        qWarning(
+            "kit: \"%s\" has a line QSettings cannot read (a format error); none of its "
+            "settings is read",
             qPrintable(QDir::toNativeSeparators(path)));
     return values;
 }

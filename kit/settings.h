@@ -16,13 +16,15 @@ namespace kit {
 // "network/timeoutSeconds"; Kelvara.conf sets any of them. It is judged and read at
 // the first lookup of a run, and what it held serves every lookup after it. Its bytes
 // come from the descriptor that was judged (the file is never opened again by name,
-// so nothing put at its path since is read), no more than 1 MB of them, and QSettings
-// reads them as the INI file they are, from a private copy (kit/privatecopy.h). Every
-// key QSettings reads is taken; a file with a line it cannot read (a format error) is
-// named once with that, its other settings read. A Kelvara.conf that is no file, or
-// is larger than 1 MB when judged or grows past it before it is read, or that no
-// place takes a copy of, or whose copy QSettings cannot read at all (an access
-// error), is named once, with why (each place tried), and left unread.
+// so nothing put at its path since is read), no more than 1 MB of them, a UTF-8
+// byte-order mark before them dropped, and QSettings reads them as the INI file they
+// are from an anonymous memory file, sealed once written, by its /proc/self/fd path:
+// nothing is made, locked or removed in any folder for it. Every key QSettings reads
+// is taken; a file with a line it cannot read (a format error) is named once with
+// that, and with whether any of its settings was read. A Kelvara.conf that is no
+// file, or is larger than 1 MB when judged or grows past it before it is read, or
+// that cannot be read from memory (no memory files, no /proc), or that QSettings
+// cannot read at all (an access error), is named once, with why, and left unread.
 QVariant setting(const QString& key);
 QString address(const QString& key);
 // Overrides a setting for this run (tests point the version server at loopback).
