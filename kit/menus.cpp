@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSet>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <functional>
@@ -22,6 +24,8 @@ namespace {
 struct Handlers {
     QHash<QString, std::function<bool()>> app;
     QHash<QString, std::function<bool()>> framework;
+    // When each framework item is on (none: always).
+    QHash<QString, std::function<bool()>> frameworkEnabled;
     QStringList appOrder;
     std::function<void()> appEnabler;
     QPointer<QWidget> frontOverride;
@@ -277,8 +281,14 @@ void setAppMenuEnabler(std::function<void()> enabler) {
     handlers().appEnabler = std::move(enabler);
 }
 
-void bindFrameworkMenu(const QString& item, std::function<bool()> handler) {
-    handlers().framework.insert(item, std::move(handler));
+void bindFrameworkMenu(const QString& item, std::function<bool()> handler,
+                       std::function<bool()> enabled) {
+    auto& h = handlers();
+    h.framework.insert(item, std::move(handler));
+    if (enabled)
+        h.frameworkEnabled.insert(item, std::move(enabled));
+    else
+        h.frameworkEnabled.remove(item);
 }
 
 QWidget* frontWindow() {
@@ -320,8 +330,11 @@ void updateMenuEnabling() {
         QAction* a = bar->item(name);
         if (!a || bar->menu(name))
             continue;  // menus and submenus stay enabled
-        const bool on = bar->autoEnable(name) || h.framework.contains(name) ||
-                        (front && front->hasMenuHandler(name));
+        const auto enabled = h.frameworkEnabled.constFind(name);
+        const bool framework = h.framework.contains(name) &&
+                               (enabled == h.frameworkEnabled.constEnd() || enabled.value()());
+        const bool on =
+            bar->autoEnable(name) || framework || (front && front->hasMenuHandler(name));
         a->setEnabled(on);
     }
     if (h.appEnabler)
@@ -334,6 +347,44 @@ void enableMenuItem(const QString& name, bool enabled) {
     if (QAction* a = MenuBar::instance()->item(name))
         a->setEnabled(enabled);
 }
+
+namespace {
+
+// What the focused control's own text editing can do now, as Qt's context menu of
+// that control offers it; nothing where no text control has the focus.
+struct TextEditing {
+    bool undo = false;
+    bool cut = false;
+    bool copy = false;
+    bool paste = false;
+    bool clear = false;
+};
+
+TextEditing focusedTextEditing() {
+    TextEditing can;
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* l = qobject_cast<QLineEdit*>(focus)) {
+        const bool editable = !l->isReadOnly();
+        const bool selected = l->hasSelectedText();
+        const bool shown = l->echoMode() == QLineEdit::Normal;
+        can.undo = editable && l->isUndoAvailable();
+        can.cut = editable && selected && shown;
+        can.copy = selected && shown;
+        can.paste = editable && !QGuiApplication::clipboard()->text().isEmpty();
+        can.clear = editable && selected;
+    } else if (auto* t = qobject_cast<QTextEdit*>(focus)) {
+        const bool editable = !t->isReadOnly();
+        const bool selected = t->textCursor().hasSelection();
+        can.undo = editable && t->document()->isUndoAvailable();
+        can.cut = editable && selected;
+        can.copy = selected;
+        can.paste = t->canPaste();
+        can.clear = editable && selected;
+    }
+    return can;
+}
+
+}  // namespace
 
 void bindStandardFrameworkItems() {
     auto focusEdit = []() -> QObject* {
@@ -359,13 +410,27 @@ void bindStandardFrameworkItems() {
             return o != nullptr;
         };
     };
-    bindFrameworkMenu(QStringLiteral("EditUndo"), edit(&QLineEdit::undo, &QTextEdit::undo, true));
-    bindFrameworkMenu(QStringLiteral("EditCut"), edit(&QLineEdit::cut, &QTextEdit::cut, true));
-    bindFrameworkMenu(QStringLiteral("EditCopy"), edit(&QLineEdit::copy, &QTextEdit::copy, false));
-    bindFrameworkMenu(QStringLiteral("EditPaste"),
-                      edit(&QLineEdit::paste, &QTextEdit::paste, true));
+    // Each row is on only where the focused control's own editing could do it.
+    const auto when = [](bool TextEditing::*can) {
+        return [can] { return focusedTextEditing().*can; };
+    };
+    bindFrameworkMenu(QStringLiteral("EditUndo"), edit(&QLineEdit::undo, &QTextEdit::undo, true),
+                      when(&TextEditing::undo));
+    bindFrameworkMenu(QStringLiteral("EditCut"), edit(&QLineEdit::cut, &QTextEdit::cut, true),
+                      when(&TextEditing::cut));
+    bindFrameworkMenu(QStringLiteral("EditCopy"), edit(&QLineEdit::copy, &QTextEdit::copy, false),
+                      when(&TextEditing::copy));
+    bindFrameworkMenu(QStringLiteral("EditPaste"), edit(&QLineEdit::paste, &QTextEdit::paste, true),
+                      when(&TextEditing::paste));
+    // Clear removes the selection and only it: without one, QLineEdit::del() would
+    // delete the character after the cursor.
+    const auto clearLine = [](QLineEdit* l) {
+        if (l->hasSelectedText())
+            l->del();
+    };
     const auto clearText = [](QTextEdit* t) { t->textCursor().removeSelectedText(); };
-    bindFrameworkMenu(QStringLiteral("EditClear"), edit(&QLineEdit::del, clearText, true));
+    bindFrameworkMenu(QStringLiteral("EditClear"), edit(clearLine, clearText, true),
+                      when(&TextEditing::clear));
     const QStringList names = MenuBar::instance()->itemNames();
     for (const QString& name : names)
         if (MenuBar::instance()->role(name) == MenuRole::Quit)

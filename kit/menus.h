@@ -105,8 +105,9 @@ QWidget* frontWindow();
 void setFrontWindowOverride(QWidget* window);
 
 // Brings every item's enabled state up to date: items are disabled, then those with
-// auto-enable on, those the front window binds, and the application's and the front
-// window's enabling handlers enable theirs.
+// auto-enable on, those the front window binds, the framework's where they can act
+// (bindFrameworkMenu), and the application's and the front window's enabling
+// handlers enable theirs.
 void updateMenuEnabling();
 
 // Enables or disables an item by name (no effect for an unknown name).
@@ -116,11 +117,17 @@ void enableMenuItem(const QString& name, bool enabled = true);
 
 namespace kit {
 // The framework's own commands (Quit, the Edit items): run last in the chain, when
-// neither the window nor the application handled the item.
-void bindFrameworkMenu(const QString& item, std::function<bool()> handler);
+// neither the window nor the application handled the item. `enabled` says when the
+// item is on as the menus are brought up to date (none: always).
+void bindFrameworkMenu(const QString& item, std::function<bool()> handler,
+                       std::function<bool()> enabled = {});
 // Binds EditUndo, EditCut, EditCopy, EditPaste, EditClear to the focused text
 // control (a field through kit::editField, so one showing a text written from code
 // takes them as it takes its keys; a read-only control keeps its text, as with its
-// own keys), and the quit role to quitting the application.
+// own keys), and the quit role to quitting the application. Each Edit row is on only
+// where that control's own editing could do it, as its context menu offers it: Undo
+// with something to undo, Cut and Clear with a selection in an editable control, Copy
+// with a selection, Paste into an editable control with text on the clipboard; none
+// without a text control in the focus. Clear removes the selection, and only it.
 void bindStandardFrameworkItems();
 }  // namespace kit

@@ -9,10 +9,13 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextEdit>
+
+#include <memory>
 
 #include "kit/forms.h"
 #include "kit/menus.h"
@@ -244,32 +247,40 @@ class TestMenuKeys : public QObject {
     }
 
     // Keys that no item claims, and the standard editing keys, stay the field's own:
-    // the field acts on them and no menu item is chosen.
+    // the field acts on them and no menu item is chosen, whether the Edit rows were on
+    // or off when a menu last showed them.
     void fieldKeysStayTheFields_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("selectFirst");
+        QTest::addColumn<bool>("rowsOn");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("clipboard");
-        QTest::newRow("Ctrl+A selects all") << int(Qt::Key_A) << false << "12.5"
-                                            << "12.5"
-                                            << "9";
-        QTest::newRow("Ctrl+Z undoes the typing") << int(Qt::Key_Z) << false << ""
-                                                  << ""
-                                                  << "9";
-        QTest::newRow("Ctrl+V pastes") << int(Qt::Key_V) << false << "12.59"
-                                       << ""
-                                       << "9";
-        QTest::newRow("Ctrl+C copies") << int(Qt::Key_C) << true << "12.5"
-                                       << "12.5"
-                                       << "12.5";
-        QTest::newRow("Ctrl+X cuts") << int(Qt::Key_X) << true << ""
-                                     << ""
-                                     << "12.5";
+        struct Row {
+            const char* name;
+            Qt::Key key;
+            bool selectFirst;
+            const char* text;
+            const char* selected;
+            const char* clipboard;
+        };
+        const Row rows[] = {
+            {"Ctrl+A selects all", Qt::Key_A, false, "12.5", "12.5", "9"},
+            {"Ctrl+Z undoes the typing", Qt::Key_Z, false, "", "", "9"},
+            {"Ctrl+V pastes", Qt::Key_V, false, "12.59", "", "9"},
+            {"Ctrl+C copies", Qt::Key_C, true, "12.5", "12.5", "12.5"},
+            {"Ctrl+X cuts", Qt::Key_X, true, "", "", "12.5"},
+        };
+        for (const Row& r : rows)
+            for (const bool on : {false, true})
+                QTest::addRow("%s, Edit rows left %s", r.name, on ? "on" : "off")
+                    << int(r.key) << r.selectFirst << on << QString(r.text) << QString(r.selected)
+                    << QString(r.clipboard);
     }
     void fieldKeysStayTheFields() {
         QFETCH(int, key);
         QFETCH(bool, selectFirst);
+        QFETCH(bool, rowsOn);
         QFETCH(QString, text);
         QFETCH(QString, selected);
         QFETCH(QString, clipboard);
@@ -278,6 +289,8 @@ class TestMenuKeys : public QObject {
         QVERIFY(f);
         if (selectFirst)
             f->selectAll();
+        for (const char* row : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
+            kit::MenuBar::instance()->item(row)->setEnabled(rowsOn);
         QSignalSpy chosen(kit::MenuBar::instance(), &kit::MenuBar::chosen);
         QTest::keyClick(f, Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(chosen.count(), 0);
@@ -286,10 +299,157 @@ class TestMenuKeys : public QObject {
         QCOMPARE(QApplication::clipboard()->text(), clipboard);
     }
 
+    // The bar's five Edit rows are on as the focused control's own text editing allows:
+    // Undo with something to undo, Cut and Clear with a selection in an editable
+    // control, Copy with a selection, Paste into an editable control with text on the
+    // clipboard; none where no text control has the focus. A field showing a text
+    // written from code counts as a plain field given the text (nothing to undo, nothing
+    // selected), and a plain QLineEdit in the same state offers the same rows in its own
+    // context menu. Clear, where it is on, removes the selection and nothing else.
+    void editRowsAreOnAsTheFocusedControlAllows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        // "typed": what the user typed there; "written": as the program wrote it;
+        // "all" or "part": so much selected.
+        QTest::addColumn<QStringList>("state");
+        QTest::addColumn<bool>("clipboard");
+        QTest::addColumn<QStringList>("on");
+        // The control's text after Clear; none: Clear is not chosen.
+        QTest::addColumn<QString>("afterClear");
+        const QStringList all{"Undo", "Cut", "Copy", "Paste", "Clear"};
+        const QString field("Field5");
+        const auto row = [](const char* name, const char* window, const QString& control,
+                            const QStringList& state, bool clipboard, const QStringList& on,
+                            const QString& afterClear = {}) {
+            QTest::newRow(name) << QString(window) << control << state << clipboard << on
+                                << afterClear;
+        };
+        row("typed field, nothing selected", "mainwindow1", field, {"typed"}, true,
+            {"Undo", "Paste"});
+        row("typed field, nothing selected, clipboard empty", "mainwindow1", field, {"typed"},
+            false, {"Undo"});
+        row("typed field, all selected", "mainwindow1", field, {"typed", "all"}, true, all);
+        row("typed field, all selected, clipboard empty", "mainwindow1", field, {"typed", "all"},
+            false, {"Undo", "Cut", "Copy", "Clear"});
+        row("typed field, part selected, Clear", "mainwindow1", field, {"typed", "part"}, true, all,
+            "15");
+        row("calculator after 2 + 3 Equals", "dodorarev", "maindisplay", {"written"}, true,
+            {"Paste"});
+        row("calculator after 2 + 3 Equals, clipboard empty", "dodorarev", "maindisplay",
+            {"written"}, false, {});
+        row("read-only result, all selected", "mainwindow2", "centerofmass", {"written", "all"},
+            true, {"Copy"});
+        row("read-only result, nothing selected", "mainwindow2", "centerofmass", {"written"}, true,
+            {});
+        row("about text, all selected", "aboutwindow", "EditField1", {"all"}, true, {"Copy"});
+        row("about text, nothing selected", "aboutwindow", "EditField1", {}, true, {});
+        row("editable multi-line text, typed, all selected", "mainwindow1", "EditFieldversiondes",
+            {"typed", "all"}, true, all);
+        row("editable multi-line text, typed, part selected, Clear", "mainwindow1",
+            "EditFieldversiondes", {"typed", "part"}, true, all, "15");
+        row("editable multi-line text, nothing done", "mainwindow1", "EditFieldversiondes", {},
+            true, {"Paste"});
+        row("editable multi-line text, nothing done, clipboard empty", "mainwindow1",
+            "EditFieldversiondes", {}, false, {});
+        row("push button", "mainwindow1", "PushButton2", {}, true, {});
+        row("no control focused", "mainwindow1", "", {}, true, {});
+    }
+    void editRowsAreOnAsTheFocusedControlAllows() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QStringList, state);
+        QFETCH(bool, clipboard);
+        QFETCH(QStringList, on);
+        QFETCH(QString, afterClear);
+        kit::Window* w = kit::window(window);
+        QVERIFY(w);
+        QWidget* focused = nullptr;
+        if (window == "dodorarev") {
+            focused = writtenWithTheFocus(w);
+        } else {
+            if (window == "mainwindow2")
+                qobject_cast<sets::SetWindow*>(w)->setPage(2);
+            else if (control == "EditFieldversiondes")
+                qobject_cast<sets::SetWindow*>(w)->setPage(8);
+            else if (window == "mainwindow1")
+                kit::dispatchMenu(QStringLiteral("GotoKinematics"));
+            w->show();
+            QVERIFY(activate(w));
+            if (!control.isEmpty()) {
+                focused = qobject_cast<QWidget*>(kit::findObject(w, control));
+                QVERIFY(focused && focused->isVisible());
+                focused->setFocus();
+            } else if (QWidget* f = w->focusWidget()) {
+                f->clearFocus();
+            }
+        }
+        QCOMPARE(QApplication::focusWidget(), focused);
+        auto* line = qobject_cast<QLineEdit*>(focused);
+        auto* text = qobject_cast<QTextEdit*>(focused);
+        if (state.contains("written") && window != "dodorarev")
+            kit::setText(w, control, QStringLiteral("2.5"));
+        if (state.contains("typed")) {
+            if (line)
+                line->clear();
+            else
+                text->clear();
+            QTest::keyClicks(focused, QStringLiteral("12.5"));
+        }
+        if (state.contains("all") && line)
+            line->selectAll();
+        else if (state.contains("all"))
+            text->selectAll();
+        if (state.contains("part") && line) {
+            line->setSelection(1, 2);
+        } else if (state.contains("part")) {
+            QTextCursor c = text->textCursor();
+            c.setPosition(1);
+            c.setPosition(3, QTextCursor::KeepAnchor);
+            text->setTextCursor(c);
+        }
+        if (clipboard)
+            QApplication::clipboard()->setText(QStringLiteral("42"));
+        else
+            QApplication::clipboard()->clear();
+
+        QCOMPARE(kelvaratest::rowsOnInMenuBar(w, "Edit"), on);
+        if (!afterClear.isEmpty()) {
+            QVERIFY(activate(w));
+            QCOMPARE(QApplication::focusWidget(), focused);
+            QCOMPARE(kelvaratest::clickInMenuBar(w, "Edit", "Clear"), QString());
+            QCOMPARE(kit::text(w, control), afterClear);
+        }
+        if (!line)
+            return;
+        // A plain field in the same state, given the same keys or text, offers the same
+        // rows in its own menu (Delete is Clear there); a read-only one shows only Copy.
+        QLineEdit twin(line->parentWidget());
+        twin.setReadOnly(line->isReadOnly());
+        if (state.contains("typed"))
+            QTest::keyClicks(&twin, QStringLiteral("12.5"));
+        else
+            twin.setText(line->text());
+        if (state.contains("all"))
+            twin.selectAll();
+        if (state.contains("part"))
+            twin.setSelection(1, 2);
+        const std::unique_ptr<QMenu> menu(twin.createStandardContextMenu());
+        int compared = 0;
+        for (const char* caption : {"Undo", "Cut", "Copy", "Paste", "Delete"}) {
+            QAction* a = kelvaratest::rowOf(menu.get(), caption);
+            if (!a)
+                continue;
+            const QString row = caption == QLatin1String("Delete") ? "Clear" : caption;
+            QVERIFY2(a->isEnabled() == on.contains(row), caption);
+            ++compared;
+        }
+        QCOMPARE(compared, line->isReadOnly() ? 1 : 5);
+    }
+
     // Paste and Clear clicked in the menu bar, where the focused field shows the start
     // of a text written from code, act as on a plain field given that text by setText
-    // (its cursor at the end): Paste goes after the last character, Clear deletes
-    // nothing, and a digit typed next goes after the text too.
+    // (its cursor at the end): Paste goes after the last character, Clear is off with
+    // nothing selected, and a digit typed next goes after the text too.
     void barEditRowsActAsOnAFieldWhoseTextWasSet_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("row");
@@ -318,7 +478,8 @@ class TestMenuKeys : public QObject {
         twin->setText(written);
         twin->show();
         twin->setFocus();
-        QCOMPARE(kelvaratest::clickInMenuBar(w, "Edit", row), QString());
+        const QString clicked = kelvaratest::clickInMenuBar(w, "Edit", row);
+        QCOMPARE(clicked, row == "Clear" ? QString("no Clear") : QString());
         const QString text = twin->text();
         const int cursor = twin->cursorPosition();
         const QString selected = twin->selectedText();
@@ -330,7 +491,7 @@ class TestMenuKeys : public QObject {
         QVERIFY(activate(w));
         f->setFocus();
         QCOMPARE(f->cursorPosition(), 0);
-        QCOMPARE(kelvaratest::clickInMenuBar(w, "Edit", row), QString());
+        QCOMPARE(kelvaratest::clickInMenuBar(w, "Edit", row), clicked);
         QCOMPARE(f->text(), text);
         QCOMPARE(f->selectedText(), selected);
         // Where the row changed nothing, the start stays in view, as after a key that
@@ -342,9 +503,10 @@ class TestMenuKeys : public QObject {
         QCOMPARE(f->text(), typed);
     }
 
-    // The bar's rows that change a text leave a read-only control as it is, as its own
-    // keys and context menu do: Set Two's center of mass, a result, and the about
-    // window's text, all of it selected.
+    // The bar's rows that change a text are off in a read-only control, and chosen all
+    // the same (from code, or by a window's handler) leave it as it is, as its own keys
+    // and context menu do: Set Two's center of mass, a result, and the about window's
+    // text, all of it selected.
     void barEditRowsLeaveAReadOnlyControlAsItIs_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
@@ -380,7 +542,11 @@ class TestMenuKeys : public QObject {
             before = t->toPlainText();
         }
         QVERIFY(!before.isEmpty());
-        QCOMPARE(kelvaratest::clickInMenuBar(w, "Edit", row), QString());
+        QCOMPARE(kelvaratest::clickInMenuBar(w, "Edit", row), "no " + row);
+        QCOMPARE(kit::text(w, control), before);
+        QVERIFY(activate(w));
+        QVERIFY(QApplication::focusWidget() == kit::findObject(w, control));
+        QVERIFY(kit::dispatchMenu("Edit" + row));
         QCOMPARE(kit::text(w, control), before);
     }
 };

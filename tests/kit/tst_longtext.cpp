@@ -540,13 +540,19 @@ class TestLongText : public QObject {
         QTest::newRow("right click, menu closed, digit")
             << QStringList{"right click", "menu", "escape", "1"};
         QTest::newRow("bar Edit, Paste clicked") << QStringList{"bar Paste"};
-        // Clear deletes nothing at the end: the digit after it still goes there.
+        // With nothing selected Clear is off: the digit after it still goes at the end.
         QTest::newRow("bar Edit, Clear clicked, digit") << QStringList{"bar Clear", "1"};
         QTest::newRow("bar Edit, Paste clicked, Undo clicked, digit")
             << QStringList{"bar Paste", "bar Undo", "1"};
+        // Off with nothing done and nothing selected.
         QTest::newRow("bar Edit, Undo, Cut and Copy clicked, digit")
             << QStringList{"bar Undo", "bar Cut", "bar Copy", "1"};
         QTest::newRow("select left, bar Edit, Cut clicked") << QStringList{"shift+left", "bar Cut"};
+        QTest::newRow("select left, bar Edit, Copy clicked, digit")
+            << QStringList{"shift+left", "bar Copy", "1"};
+        // Clear removes the selection and nothing else.
+        QTest::newRow("select left twice, bar Edit, Clear clicked, digit")
+            << QStringList{"shift+left", "shift+left", "bar Clear", "1"};
     }
     void everyEditActsAsOnAFieldWhoseTextWasSet() {
         QFETCH(QStringList, acts);
@@ -620,9 +626,14 @@ class TestLongText : public QObject {
                         e->mapToGlobal(where));
                     QApplication::sendEvent(e, &open);
                 } else if (act.startsWith("bar ")) {
+                    // A row that is off is told, and the user goes on.
                     if (const QString why = kelvaratest::clickInMenuBar(window, "Edit", text);
                         !why.isEmpty())
-                        return QStringList{why};
+                        told << why;
+                    // As a desktop does once the menu has closed (the offscreen platform
+                    // leaves the keyboard with the menu's window).
+                    if (!activeWithSteadyCursor(window) || QApplication::focusWidget() != e)
+                        return told << "the focus did not come back";
                 } else if (!menu) {
                     return QStringList{"no menu for " + act};
                 } else if (act == "click Paste") {

@@ -71,6 +71,7 @@ void buildBar() {
     bar->addItem("Action", "FeaturesUnitConverter", "Unit Converter", "Cmd+U");
     bar->addItem("Action", "HelpHelp", "Help", "Cmd+?");
     bar->addItem("Action", "EditUndo", "Undo", "Cmd+Z", true);
+    bar->addItem("Action", "EditCut", "Cut");
     bar->addSubmenu("Action", "GotoWhatsNewinVersion6", "What's New");
     bar->addItem("GotoWhatsNewinVersion6", "WhatsNewinVersion6Optics", "Optics", {}, true);
 }
@@ -195,6 +196,26 @@ class TestMenus : public QObject {
         QVERIFY(bar->item("GotoKinematics")->isEnabled());            // the application enables it
         QVERIFY(bar->item("WhatsNewinVersion6Optics")->isEnabled());  // auto-enable
         QVERIFY(!bar->item("FileCloseWindow")->isEnabled());          // nobody
+    }
+
+    // A framework item is on where it can act, and where the application's enabling
+    // handler enables it all the same.
+    void aFrameworkItemIsOnWhereItCanAct() {
+        bool can = false;
+        kit::bindFrameworkMenu(
+            "EditCut", [] { return true; }, [&can] { return can; });
+        const auto always =
+            qScopeGuard([] { kit::bindFrameworkMenu("EditCut", [] { return true; }); });
+        QAction* cut = kit::MenuBar::instance()->item("EditCut");
+        kit::updateMenuEnabling();
+        QVERIFY(!cut->isEnabled());
+        can = true;
+        kit::updateMenuEnabling();
+        QVERIFY(cut->isEnabled());
+        can = false;
+        kit::setAppMenuEnabler([] { kit::enableMenuItem("EditCut"); });
+        kit::updateMenuEnabling();
+        QVERIFY(cut->isEnabled());
     }
 
     void keysInAField_data() {
