@@ -350,38 +350,34 @@ void enableMenuItem(const QString& name, bool enabled) {
 
 namespace {
 
-// What the focused control's own text editing can do now, as Qt's context menu of
-// that control offers it; nothing where no text control has the focus.
-struct TextEditing {
-    bool undo = false;
-    bool cut = false;
-    bool copy = false;
-    bool paste = false;
-    bool clear = false;
-};
+// The Edit rows that act on the focused text control.
+enum class EditRow { Undo, Cut, Copy, Paste, Clear };
 
-TextEditing focusedTextEditing() {
-    TextEditing can;
+// Whether the focused control's own text editing can do the row now, as Qt's context
+// menu of that control offers it; never where no text control has the focus. Only
+// Paste asks the clipboard, which may be another program's.
+bool focusedCanDo(EditRow row) {
     QWidget* focus = QApplication::focusWidget();
+    bool editable = false;
+    bool selected = false;
     if (auto* l = qobject_cast<QLineEdit*>(focus)) {
-        const bool editable = !l->isReadOnly();
-        const bool selected = l->hasSelectedText();
-        const bool shown = l->echoMode() == QLineEdit::Normal;
-        can.undo = editable && l->isUndoAvailable();
-        can.cut = editable && selected && shown;
-        can.copy = selected && shown;
-        can.paste = editable && !QGuiApplication::clipboard()->text().isEmpty();
-        can.clear = editable && selected;
+        editable = !l->isReadOnly();
+        // Qt's menu offers Cut and Copy only where the text is shown as it is.
+        selected =
+            l->hasSelectedText() && (l->echoMode() == QLineEdit::Normal || row == EditRow::Clear);
+        if (row == EditRow::Undo)
+            return editable && l->isUndoAvailable();
+        if (row == EditRow::Paste)
+            return editable && !QGuiApplication::clipboard()->text().isEmpty();
     } else if (auto* t = qobject_cast<QTextEdit*>(focus)) {
-        const bool editable = !t->isReadOnly();
-        const bool selected = t->textCursor().hasSelection();
-        can.undo = editable && t->document()->isUndoAvailable();
-        can.cut = editable && selected;
-        can.copy = selected;
-        can.paste = t->canPaste();
-        can.clear = editable && selected;
+        editable = !t->isReadOnly();
+        selected = t->textCursor().hasSelection();
+        if (row == EditRow::Undo)
+            return editable && t->document()->isUndoAvailable();
+        if (row == EditRow::Paste)
+            return t->canPaste();
     }
-    return can;
+    return selected && (editable || row == EditRow::Copy);
 }
 
 }  // namespace
@@ -411,17 +407,15 @@ void bindStandardFrameworkItems() {
         };
     };
     // Each row is on only where the focused control's own editing could do it.
-    const auto when = [](bool TextEditing::*can) {
-        return [can] { return focusedTextEditing().*can; };
-    };
+    const auto when = [](EditRow row) { return [row] { return focusedCanDo(row); }; };
     bindFrameworkMenu(QStringLiteral("EditUndo"), edit(&QLineEdit::undo, &QTextEdit::undo, true),
-                      when(&TextEditing::undo));
+                      when(EditRow::Undo));
     bindFrameworkMenu(QStringLiteral("EditCut"), edit(&QLineEdit::cut, &QTextEdit::cut, true),
-                      when(&TextEditing::cut));
+                      when(EditRow::Cut));
     bindFrameworkMenu(QStringLiteral("EditCopy"), edit(&QLineEdit::copy, &QTextEdit::copy, false),
-                      when(&TextEditing::copy));
+                      when(EditRow::Copy));
     bindFrameworkMenu(QStringLiteral("EditPaste"), edit(&QLineEdit::paste, &QTextEdit::paste, true),
-                      when(&TextEditing::paste));
+                      when(EditRow::Paste));
     // Clear removes the selection and only it: without one, QLineEdit::del() would
     // delete the character after the cursor.
     const auto clearLine = [](QLineEdit* l) {
@@ -430,7 +424,7 @@ void bindStandardFrameworkItems() {
     };
     const auto clearText = [](QTextEdit* t) { t->textCursor().removeSelectedText(); };
     bindFrameworkMenu(QStringLiteral("EditClear"), edit(clearLine, clearText, true),
-                      when(&TextEditing::clear));
+                      when(EditRow::Clear));
     const QStringList names = MenuBar::instance()->itemNames();
     for (const QString& name : names)
         if (MenuBar::instance()->role(name) == MenuRole::Quit)

@@ -9,9 +9,18 @@
 
 namespace kelvaratest {
 
+namespace {
+
+// A row's caption without its shortcut and mnemonic.
+QString captionOf(const QAction* row) {
+    return row->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+}
+
+}  // namespace
+
 QAction* rowOf(const QWidget* menu, const QString& caption) {
     for (QAction* a : menu->actions())
-        if (a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == caption)
+        if (captionOf(a) == caption)
             return a;
     return nullptr;
 }
@@ -69,7 +78,7 @@ QStringList rowsOnInMenuBar(QWidget* window, const QString& menu) {
     QStringList on;
     for (QAction* a : opened->actions())
         if (!a->isSeparator() && !a->menu() && a->isEnabled())
-            on << a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+            on << captionOf(a);
     closeByTitle(window, opened);
     return on;
 }

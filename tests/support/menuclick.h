@@ -17,10 +17,10 @@ QAction* rowOf(const QWidget* menu, const QString& caption);
 // did not open, no such row enabled), and the menu is closed again by its title.
 QString clickInMenuBar(QWidget* window, const QString& menu, const QString& row);
 
-// Clicks the title `menu` in the window's menu bar and reads the captions of the rows
-// enabled in the menu it opens, which a click on its title closes again; the captions of the menu's
-// rows that are not separators or submenus only. One entry, "the MENU menu did not
-// open" or "no MENU menu", where it did not open.
+// Clicks the title `menu` in the window's menu bar and reads the captions of the
+// enabled rows (not separators or submenus) in the menu it opens, which a click on its
+// title closes again. One entry, "the MENU menu did not open" or "no MENU menu",
+// where it did not open.
 QStringList rowsOnInMenuBar(QWidget* window, const QString& menu);
 
 }  // namespace kelvaratest
