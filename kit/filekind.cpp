@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -186,6 +187,18 @@ Opened openRegularFile(QFile& file, const QString& path, QString* why) {
         return say(Opened::Unreadable, QStringLiteral("it cannot be read"));
     }
     return say(Opened::File);
+}
+
+FileSizeLimitFailsWrites::FileSizeLimitFailsWrites() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigemptyset(&ignore.sa_mask);
+    saved_ = ::sigaction(SIGXFSZ, &ignore, &before_) == 0;
+}
+
+FileSizeLimitFailsWrites::~FileSizeLimitFailsWrites() {
+    if (saved_)
+        ::sigaction(SIGXFSZ, &before_, nullptr);
 }
 
 }  // namespace kit

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <signal.h>
+
 class QFile;
 
 namespace kit {
@@ -49,5 +51,22 @@ enum class Opened {
 // refused too. `why` takes the reason for NotAFile (as whyNotARegularFile gives it)
 // and Unreadable ("it cannot be read").
 Opened openRegularFile(QFile& file, const QString& path, QString* why = nullptr);
+
+// While one lives, a write past the process's file-size limit (RLIMIT_FSIZE, as
+// `ulimit -f` sets it) fails with EFBIG instead of raising SIGXFSZ, whose default
+// action ends the program silently (a save would take the unsaved text with it, a
+// read at start-up the whole start): the failed write says why instead. SIGXFSZ's
+// disposition (handler, mask and flags) is put back exactly as it was at the end.
+class FileSizeLimitFailsWrites {
+  public:
+    FileSizeLimitFailsWrites();
+    ~FileSizeLimitFailsWrites();
+    FileSizeLimitFailsWrites(const FileSizeLimitFailsWrites&) = delete;
+    FileSizeLimitFailsWrites& operator=(const FileSizeLimitFailsWrites&) = delete;
+
+  private:
+    struct sigaction before_ {};
+    bool saved_ = false;
+};
 
 }  // namespace kit

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -29,12 +30,24 @@ struct Handlers {
     QStringList appOrder;
     std::function<void()> appEnabler;
     QPointer<QWidget> frontOverride;
+    // The control a menu bar took the keyboard from, while the bar holds it.
+    QPointer<QWidget> keyboardCameFrom;
 };
 
 Handlers& handlers() {
     static Handlers h;
     return h;
 }
+
+// Whether the widget holds the keyboard for a menu bar: the bar itself, or a menu.
+bool holdsForTheBar(const QWidget* w) {
+    return qobject_cast<const QMenuBar*>(w) || qobject_cast<const QMenu*>(w);
+}
+
+// Brings the items' enabled states up to date (updateMenuEnabling); of the framework's
+// items with a condition, works out those `worksOut` names and leaves the others as
+// they were.
+void bringUpToDate(const std::function<bool(const QAction*)>& worksOut);
 
 }  // namespace
 
@@ -45,9 +58,25 @@ MenuBar* MenuBar::instance() {
 
 MenuBar::MenuBar(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("Menu"));
-    // Sees each control's keys before the control does (eventFilter).
+    // Sees each control's keys and focus before the control does (eventFilter).
     if (parent)
         parent->installEventFilter(this);
+    // While a bar holds the keyboard, its Edit rows are the control's it came from.
+    // Where the platform gives the keyboard to an open menu too, it still came from
+    // that control.
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
+        QPointer<QWidget>& from = handlers().keyboardCameFrom;
+        if (!holdsForTheBar(now))
+            from = nullptr;
+        else if (!holdsForTheBar(old))
+            from = old;
+    });
+}
+
+// As a menu opens, its items are brought up to date; of the Edit rows, only those in
+// it are worked out.
+static void updateAsOpens(QMenu* menu) {
+    bringUpToDate([menu](const QAction* item) { return item->associatedObjects().contains(menu); });
 }
 
 // The menu bar's titles carry mnemonics (Alt+F opens File): the first letter of the
@@ -69,7 +98,7 @@ QMenu* MenuBar::addMenu(const QString& name, const QString& title) {
     auto* m = new QMenu(withMnemonic(title, top_));
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
-    connect(m, &QMenu::aboutToShow, this, &MenuBar::aboutToShow);
+    connect(m, &QMenu::aboutToShow, this, [m] { updateAsOpens(m); });
     connect(this, &QObject::destroyed, m, &QObject::deleteLater);
     top_ << m;
     menus_.insert(name, m);
@@ -87,7 +116,7 @@ QMenu* MenuBar::addSubmenu(const QString& parent, const QString& name, const QSt
     QMenu* m = p->addMenu(title);
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
-    connect(m, &QMenu::aboutToShow, this, &MenuBar::aboutToShow);
+    connect(m, &QMenu::aboutToShow, this, [m] { updateAsOpens(m); });
     menus_.insert(name, m);
     items_.insert(name, m->menuAction());
     order_ << name;
@@ -159,6 +188,7 @@ void MenuBar::clear() {
     shortcuts_.clear();
     order_.clear();
     claimed_.clear();
+    leftToTheControl_.clear();
 }
 
 QString MenuBar::toQtShortcut(const QString& shortcut) {
@@ -166,10 +196,6 @@ QString MenuBar::toQtShortcut(const QString& shortcut) {
     s.replace(QLatin1String("Cmd+Option+"), QLatin1String("Ctrl+Alt+"));
     s.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"));
     return s;
-}
-
-void MenuBar::aboutToShow() {
-    updateMenuEnabling();
 }
 
 namespace {
@@ -183,17 +209,24 @@ int combined(const QKeyEvent* e) {
     return QKeyCombination(e->modifiers() & kShortcutModifiers, Qt::Key(e->key())).toCombined();
 }
 
+// Brought up to date for a menu key: the Edit rows, which no key runs, are left alone.
+void updateForAKey() {
+    bringUpToDate([](const QAction*) { return false; });
+}
+
 }  // namespace
 
 void MenuBar::claim(const QKeySequence& keys, QAction* item) {
-    // The standard editing keys stay the focused field's own; a field's edits
-    // beat the Edit menu's items, which act on the focused field anyway.
-    for (auto standard :
-         {QKeySequence::Undo, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste})
-        if (QKeySequence::keyBindings(standard).contains(keys))
-            return;
     if (keys.count() != 1)
         return;
+    // The standard editing keys stay the focused control's own: a field edits with
+    // them, a list copies its current row, whatever the Edit rows showed last.
+    for (auto standard :
+         {QKeySequence::Undo, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste})
+        if (QKeySequence::keyBindings(standard).contains(keys)) {
+            leftToTheControl_.insert(keys[0].toCombined());
+            return;
+        }
     const QKeyCombination k = keys[0];
     claimed_.insert(k.toCombined(), item);
     // A symbol typed with Shift arrives with Shift ("Ctrl+?" as Ctrl+Shift+?) where
@@ -223,33 +256,52 @@ bool MenuBar::carriesTheBar(const QWidget* window) const {
 // did not match the key to the shortcut, as a shifted symbol) runs the enabled
 // item and is never a field's edit.
 //
+// The Edit rows' keys are the control's: the question is answered yes (it takes the
+// key), so no row's shortcut runs, whatever state a menu left the rows in, and the
+// press reaches the control.
+//
 // While a pop-up is open (a menu, a field's context menu, a list) the keys are the
 // pop-up's, and the filter steps aside: a bar's menu hands a key it does not use on
 // to the menu bar that opened it, in the window with the bar, where the press
 // would otherwise run the item behind the open menu.
 bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || claimed_.isEmpty() ||
-        QApplication::activePopupWidget())
+    if (type == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason &&
+        qobject_cast<QLineEdit*>(watched)) {
+        // A field drops its selection when the bar takes the keyboard, but keeps it for
+        // a pop-up; the bar's Edit rows act on it, so it loses the keyboard as to one.
+        QFocusEvent toAPopUp(QEvent::FocusOut, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(watched, &toAPopUp);
+        return true;
+    }
+    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) ||
+        QApplication::activePopupWidget() || !watched->isWidgetType())
         return false;
-    const auto it = claimed_.constFind(combined(static_cast<QKeyEvent*>(event)));
-    if (it == claimed_.constEnd() || !watched->isWidgetType())
+    const int keys = combined(static_cast<QKeyEvent*>(event));
+    const auto it = claimed_.constFind(keys);
+    const bool controls = type == QEvent::ShortcutOverride && leftToTheControl_.contains(keys);
+    if (it == claimed_.constEnd() && !controls)
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     QWidget* window = widget->window();
     if (!carriesTheBar(window))
         return false;
+    if (controls) {
+        event->accept();
+        return true;
+    }
     QAction* item = it.value();
     if (type == QEvent::ShortcutOverride) {
         // Asked of the focused control first, then of each control around it.
         if (widget == (window->focusWidget() ? window->focusWidget() : window))
-            updateMenuEnabling();
+            updateForAKey();
         event->ignore();
         return true;
     }
     event->accept();
     if (window == QApplication::activeWindow()) {
-        updateMenuEnabling();
+        updateForAKey();
         if (item->isEnabled())
             item->trigger();
     }
@@ -322,7 +374,9 @@ bool dispatchMenu(const QString& item) {
     return false;
 }
 
-void updateMenuEnabling() {
+namespace {
+
+void bringUpToDate(const std::function<bool(const QAction*)>& worksOut) {
     MenuBar* bar = MenuBar::instance();
     auto* front = qobject_cast<Window*>(frontWindow());
     auto& h = handlers();
@@ -331,8 +385,11 @@ void updateMenuEnabling() {
         if (!a || bar->menu(name))
             continue;  // menus and submenus stay enabled
         const auto enabled = h.frameworkEnabled.constFind(name);
-        const bool framework = h.framework.contains(name) &&
-                               (enabled == h.frameworkEnabled.constEnd() || enabled.value()());
+        const bool conditioned =
+            h.framework.contains(name) && enabled != h.frameworkEnabled.constEnd();
+        if (conditioned && !worksOut(a))
+            continue;
+        const bool framework = h.framework.contains(name) && (!conditioned || enabled.value()());
         const bool on =
             bar->autoEnable(name) || framework || (front && front->hasMenuHandler(name));
         a->setEnabled(on);
@@ -341,6 +398,12 @@ void updateMenuEnabling() {
         h.appEnabler();
     if (front)
         front->enableMenuItems();
+}
+
+}  // namespace
+
+void updateMenuEnabling() {
+    bringUpToDate([](const QAction*) { return true; });
 }
 
 void enableMenuItem(const QString& name, bool enabled) {
@@ -353,11 +416,22 @@ namespace {
 // The Edit rows that act on the focused text control.
 enum class EditRow { Undo, Cut, Copy, Paste, Clear };
 
-// Whether the focused control's own text editing can do the row now, as Qt's context
-// menu of that control offers it; never where no text control has the focus. Only
-// Paste asks the clipboard, which may be another program's.
-bool focusedCanDo(EditRow row) {
+// The text control the Edit rows act on: the focused one or, while a menu bar holds
+// the keyboard, the one it came from; none where that is no text control.
+QWidget* editTarget() {
     QWidget* focus = QApplication::focusWidget();
+    if (holdsForTheBar(focus))
+        focus = handlers().keyboardCameFrom;
+    if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus))
+        return focus;
+    return nullptr;
+}
+
+// Whether the target's own text editing can do the row now, as Qt's context menu of
+// that control offers it; never where there is no text control. Only Paste asks the
+// clipboard, which may be another program's.
+bool canDo(EditRow row) {
+    QWidget* focus = editTarget();
     bool editable = false;
     bool selected = false;
     if (auto* l = qobject_cast<QLineEdit*>(focus)) {
@@ -383,19 +457,13 @@ bool focusedCanDo(EditRow row) {
 }  // namespace
 
 void bindStandardFrameworkItems() {
-    auto focusEdit = []() -> QObject* {
-        QWidget* f = QApplication::focusWidget();
-        if (qobject_cast<QLineEdit*>(f) || qobject_cast<QTextEdit*>(f))
-            return f;
-        return nullptr;
-    };
     // A field showing a text written from code takes the edit from its end, as it
     // takes its keys. A row that changes the text (`changes`) leaves a read-only
     // control as it is, as its own keys and context menu do: QLineEdit's paste() and
     // del(), and a QTextCursor, edit one all the same.
-    auto edit = [focusEdit](auto lineOp, auto textOp, bool changes) {
-        return [focusEdit, lineOp, textOp, changes]() -> bool {
-            QObject* o = focusEdit();
+    auto edit = [](auto lineOp, auto textOp, bool changes) {
+        return [lineOp, textOp, changes]() -> bool {
+            QObject* o = editTarget();
             if (auto* l = qobject_cast<QLineEdit*>(o)) {
                 if (!changes || !l->isReadOnly())
                     editField(l, [l, lineOp] { std::invoke(lineOp, l); });
@@ -407,7 +475,7 @@ void bindStandardFrameworkItems() {
         };
     };
     // Each row is on only where the focused control's own editing could do it.
-    const auto when = [](EditRow row) { return [row] { return focusedCanDo(row); }; };
+    const auto when = [](EditRow row) { return [row] { return canDo(row); }; };
     bindFrameworkMenu(QStringLiteral("EditUndo"), edit(&QLineEdit::undo, &QTextEdit::undo, true),
                       when(EditRow::Undo));
     bindFrameworkMenu(QStringLiteral("EditCut"), edit(&QLineEdit::cut, &QTextEdit::cut, true),

@@ -8,12 +8,18 @@
 // A key combination that an item's shortcut claims reaches the item from any
 // control of a window that carries the bar, fields included: the focused control
 // does not take it as its own edit (Ctrl+U would delete a field's line under the
-// X11 key scheme). The standard Undo, Cut, Copy and Paste keys stay the focused
-// field's, and so does every key that no item claims. Windows without the bar and
-// open pop-ups keep their keys.
+// X11 key scheme). The Edit rows' keys (Undo, Cut, Copy, Paste) never run a row:
+// they are the focused control's own, whatever it does with them (a field edits, a
+// list copies its current row, a button does nothing), and so is every key that no
+// item claims. Windows without the bar and open pop-ups keep their keys.
+//
+// While the bar holds the keyboard (Alt, Alt+letter, the arrows along it), its Edit
+// rows follow and act on the control the keyboard came from, and that control keeps
+// its selection, as it keeps it for a pop-up.
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -71,7 +77,6 @@ class MenuBar : public QObject {
 
   private:
     explicit MenuBar(QObject* parent = nullptr);
-    void aboutToShow();
     void claim(const QKeySequence& keys, QAction* item);
     bool carriesTheBar(const QWidget* window) const;
 
@@ -85,6 +90,8 @@ class MenuBar : public QObject {
     // Key combinations (modifiers and key, QKeyCombination::toCombined) that items'
     // shortcuts claim, kept as items are added and cleared.
     QHash<int, QAction*> claimed_;
+    // The Edit rows' keys, which stay the focused control's (same form).
+    QSet<int> leftToTheControl_;
 };
 
 // Application-level handlers (App's), bound by item name; a name may be bound
@@ -107,7 +114,11 @@ void setFrontWindowOverride(QWidget* window);
 // Brings every item's enabled state up to date: items are disabled, then those with
 // auto-enable on, those the front window binds, the framework's where they can act
 // (bindFrameworkMenu), and the application's and the front window's enabling
-// handlers enable theirs.
+// handlers enable theirs. Each of the framework's items with a condition (the Edit
+// rows) is worked out as if its menu opened. The bar itself does this as a menu opens,
+// but works out those items only as the menu holding them opens, where they show
+// (Paste asks the clipboard, whose owner may be another program that is slow to
+// answer); a menu key and any other menu leave them as they were.
 void updateMenuEnabling();
 
 // Enables or disables an item by name (no effect for an unknown name).
@@ -122,12 +133,13 @@ namespace kit {
 void bindFrameworkMenu(const QString& item, std::function<bool()> handler,
                        std::function<bool()> enabled = {});
 // Binds EditUndo, EditCut, EditCopy, EditPaste, EditClear to the focused text
-// control (a field through kit::editField, so one showing a text written from code
-// takes them as it takes its keys; a read-only control keeps its text, as with its
-// own keys), and the quit role to quitting the application. Each Edit row is on only
-// where that control's own editing could do it, as its context menu offers it: Undo
-// with something to undo, Cut and Clear with a selection in an editable control, Copy
-// with a selection, Paste into an editable control with text on the clipboard; none
-// without a text control in the focus. Clear removes the selection, and only it.
+// control, or, while the menu bar holds the keyboard, to the one it came from (a
+// field through kit::editField, so one showing a text written from code takes them
+// as it takes its keys; a read-only control keeps its text, as with its own keys),
+// and the quit role to quitting the application. Each Edit row is on only where that
+// control's own editing could do it, as its context menu offers it: Undo with
+// something to undo, Cut and Clear with a selection in an editable control, Copy with
+// a selection, Paste into an editable control with text on the clipboard; none
+// without a text control there. Clear removes the selection, and only it.
 void bindStandardFrameworkItems();
 }  // namespace kit

@@ -111,32 +111,41 @@ QString readFromMemory(const QByteArray& bytes,
         ::close(fd);
         return what.arg(errorText(error));
     };
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return why(QStringLiteral("its memory file could not be written (%1)"));
-        done += n;
+    {
+        // The memory file counts against the file-size limit as any file does: one
+        // below the file's size fails the read, not the start-up.
+        const FileSizeLimitFailsWrites limit;
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return why(QStringLiteral("its memory file could not be written (%1)"));
+            done += n;
+        }
     }
     const timespec times[2] = {{0, UTIME_OMIT}, nextReadTime()};
     if (::futimens(fd, times) != 0)
         return why(QStringLiteral("its memory file could not be given a time (%1)"));
     if (::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0)
         return why(QStringLiteral("its memory file could not be sealed (%1)"));
-    // The path must name this very file: without /proc there is nothing there, or
-    // something else.
+    // QSettings reads only by path, and the path must name this very file: without
+    // /proc there is nothing there, or something else.
     const QByteArray path = "/proc/self/fd/" + QByteArray::number(fd);
     struct stat held {};
     struct stat named {};
     if (::fstat(fd, &held) != 0)
         return why(QStringLiteral("its memory file could not be looked at (%1)"));
-    if (::stat(path.constData(), &named) != 0 || named.st_dev != held.st_dev ||
-        named.st_ino != held.st_ino) {
+    const bool somethingThere = ::stat(path.constData(), &named) == 0;
+    if (!somethingThere || named.st_dev != held.st_dev || named.st_ino != held.st_ino) {
         ::close(fd);
-        return QStringLiteral(
-            "QSettings reads only by path, and no path shows its memory file (/proc/self/fd "
-            "is not there)");
+        return somethingThere
+                   ? QStringLiteral(
+                         "it is read only where /proc is mounted, and /proc/self/fd shows "
+                         "another file in its place")
+                   : QStringLiteral(
+                         "it is read only where /proc is mounted, and /proc/self/fd does not "
+                         "show it");
     }
     read(QFile::decodeName(path));
     ::close(fd);

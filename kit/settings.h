@@ -23,8 +23,9 @@ namespace kit {
 // is taken; a file with a line it cannot read (a format error) is named once with
 // that, and with whether any of its settings was read. A Kelvara.conf that is no
 // file, or is larger than 1 MB when judged or grows past it before it is read, or
-// that cannot be read from memory (no memory files, no /proc), or that QSettings
-// cannot read at all (an access error), is named once, with why, and left unread.
+// that cannot be read from memory (no memory files, a file-size limit below its size,
+// no /proc), or that QSettings cannot read at all (an access error), is named once,
+// with why, and left unread.
 QVariant setting(const QString& key);
 QString address(const QString& key);
 // Overrides a setting for this run (tests point the version server at loopback).

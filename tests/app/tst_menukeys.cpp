@@ -9,11 +9,16 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -23,6 +28,7 @@
 #include "sets/frame/setwindow.h"
 #include "support/appfixture.h"
 #include "support/menuclick.h"
+#include "support/panels.h"
 #include "support/sandbox.h"
 #include "support/testmain.h"
 
@@ -138,6 +144,82 @@ QLineEdit* writtenWithTheFocus(kit::Window* w) {
     kit::setText(w, "field150", QStringLiteral("5980000000000000000000000.0"));
     return mass;
 }
+
+// Shows the window in front with the keyboard in its `control` (none: no control has
+// it), in `state` ("written": as the program writes it; "typed": "12.5" typed there;
+// "all" or "part": so much of it selected), with "42" on the clipboard or nothing.
+// False where that could not be done; `focused` is the control with the keyboard.
+bool focusAsTold(const QString& window, const QString& control, const QStringList& state,
+                 bool clipboard, QWidget** focused) {
+    kit::Window* w = kit::window(window);
+    if (!w)
+        return false;
+    *focused = nullptr;
+    if (window == "dodorarev") {
+        *focused = writtenWithTheFocus(w);
+    } else {
+        if (window == "mainwindow2")
+            qobject_cast<sets::SetWindow*>(w)->setPage(2);
+        else if (control == "EditFieldversiondes")
+            qobject_cast<sets::SetWindow*>(w)->setPage(8);
+        else if (window == "mainwindow1")
+            kit::dispatchMenu(QStringLiteral("GotoKinematics"));
+        w->show();
+        if (!activate(w))
+            return false;
+        if (!control.isEmpty()) {
+            *focused = qobject_cast<QWidget*>(kit::findObject(w, control));
+            if (!*focused || !(*focused)->isVisible())
+                return false;
+            (*focused)->setFocus();
+        } else if (QWidget* f = w->focusWidget()) {
+            f->clearFocus();
+        }
+    }
+    if (QApplication::focusWidget() != *focused)
+        return false;
+    auto* line = qobject_cast<QLineEdit*>(*focused);
+    auto* text = qobject_cast<QTextEdit*>(*focused);
+    if (state.contains("written") && window != "dodorarev")
+        kit::setText(w, control, QStringLiteral("2.5"));
+    if (state.contains("typed")) {
+        if (line)
+            line->clear();
+        else
+            text->clear();
+        QTest::keyClicks(*focused, QStringLiteral("12.5"));
+    }
+    if (state.contains("all") && line)
+        line->selectAll();
+    else if (state.contains("all"))
+        text->selectAll();
+    if (state.contains("part") && line) {
+        line->setSelection(1, 2);
+    } else if (state.contains("part")) {
+        QTextCursor c = text->textCursor();
+        c.setPosition(1);
+        c.setPosition(3, QTextCursor::KeepAnchor);
+        text->setTextCursor(c);
+    }
+    if (clipboard)
+        QApplication::clipboard()->setText(QStringLiteral("42"));
+    else
+        QApplication::clipboard()->clear();
+    return true;
+}
+
+// What is selected in a text control.
+QString selectedIn(const QWidget* control) {
+    if (auto* line = qobject_cast<const QLineEdit*>(control))
+        return line->selectedText();
+    if (auto* text = qobject_cast<const QTextEdit*>(control))
+        return text->textCursor().selection().toPlainText();
+    return {};
+}
+
+// The ways the keyboard opens the bar's Edit menu: by its letter, after Alt alone, from
+// the menu before it along the bar, and back from the bar after Escape.
+const char* const kByKeyboard[] = {"Alt+E", "Alt, E", "Alt+F, Right", "Alt+E, Escape, Down"};
 
 }  // namespace
 
@@ -361,56 +443,10 @@ class TestMenuKeys : public QObject {
         QFETCH(bool, clipboard);
         QFETCH(QStringList, on);
         QFETCH(QString, afterClear);
-        kit::Window* w = kit::window(window);
-        QVERIFY(w);
         QWidget* focused = nullptr;
-        if (window == "dodorarev") {
-            focused = writtenWithTheFocus(w);
-        } else {
-            if (window == "mainwindow2")
-                qobject_cast<sets::SetWindow*>(w)->setPage(2);
-            else if (control == "EditFieldversiondes")
-                qobject_cast<sets::SetWindow*>(w)->setPage(8);
-            else if (window == "mainwindow1")
-                kit::dispatchMenu(QStringLiteral("GotoKinematics"));
-            w->show();
-            QVERIFY(activate(w));
-            if (!control.isEmpty()) {
-                focused = qobject_cast<QWidget*>(kit::findObject(w, control));
-                QVERIFY(focused && focused->isVisible());
-                focused->setFocus();
-            } else if (QWidget* f = w->focusWidget()) {
-                f->clearFocus();
-            }
-        }
-        QCOMPARE(QApplication::focusWidget(), focused);
+        QVERIFY(focusAsTold(window, control, state, clipboard, &focused));
+        kit::Window* w = kit::window(window);
         auto* line = qobject_cast<QLineEdit*>(focused);
-        auto* text = qobject_cast<QTextEdit*>(focused);
-        if (state.contains("written") && window != "dodorarev")
-            kit::setText(w, control, QStringLiteral("2.5"));
-        if (state.contains("typed")) {
-            if (line)
-                line->clear();
-            else
-                text->clear();
-            QTest::keyClicks(focused, QStringLiteral("12.5"));
-        }
-        if (state.contains("all") && line)
-            line->selectAll();
-        else if (state.contains("all"))
-            text->selectAll();
-        if (state.contains("part") && line) {
-            line->setSelection(1, 2);
-        } else if (state.contains("part")) {
-            QTextCursor c = text->textCursor();
-            c.setPosition(1);
-            c.setPosition(3, QTextCursor::KeepAnchor);
-            text->setTextCursor(c);
-        }
-        if (clipboard)
-            QApplication::clipboard()->setText(QStringLiteral("42"));
-        else
-            QApplication::clipboard()->clear();
 
         QCOMPARE(kelvaratest::rowsOnInMenuBar(w, "Edit"), on);
         if (!afterClear.isEmpty()) {
@@ -444,6 +480,209 @@ class TestMenuKeys : public QObject {
             ++compared;
         }
         QCOMPARE(compared, line->isReadOnly() ? 1 : 5);
+    }
+
+    // Opened by the keyboard, the Edit menu shows the rows a click on its title shows,
+    // for the control the keyboard came from: the bar holds the keyboard then, and the
+    // control keeps its selection, there again once Escape gives the keyboard back.
+    void editRowsByTheKeyboardAreAsByAClick_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("state");
+        QTest::addColumn<QStringList>("on");
+        const struct {
+            const char* name;
+            const char* window;
+            const char* control;
+            QStringList state;
+            QStringList on;
+        } controls[] = {
+            {"typed field, part selected",
+             "mainwindow1",
+             "Field5",
+             {"typed", "part"},
+             {"Undo", "Cut", "Copy", "Paste", "Clear"}},
+            {"calculator after 2 + 3 Equals", "dodorarev", "maindisplay", {"written"}, {"Paste"}},
+            {"about text, all selected", "aboutwindow", "EditField1", {"all"}, {"Copy"}},
+            {"push button", "mainwindow1", "PushButton2", {}, {}},
+        };
+        for (const char* keys : kByKeyboard)
+            for (const auto& c : controls)
+                QTest::addRow("%s, %s", keys, c.name)
+                    << QString(keys) << QString(c.window) << QString(c.control) << c.state << c.on;
+    }
+    void editRowsByTheKeyboardAreAsByAClick() {
+        QFETCH(QString, keys);
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QStringList, state);
+        QFETCH(QStringList, on);
+        QWidget* focused = nullptr;
+        QVERIFY(focusAsTold(window, control, state, true, &focused));
+        kit::Window* w = kit::window(window);
+        const QString selected = selectedIn(focused);
+        QCOMPARE(kelvaratest::rowsOnInMenuBar(w, "Edit"), on);
+        QVERIFY(activate(w));
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(kelvaratest::rowsOnByKeyboard(keys), on);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(selectedIn(focused), selected);
+    }
+
+    // A row chosen by the keyboard acts on what the control had selected when the bar
+    // took the keyboard, as a click on it does: "2." of a typed "12.5" is copied, cut
+    // or cleared; the about text's Copy copies its whole text.
+    void editRowsChosenByTheKeyboardActOnTheSelection_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("state");
+        QTest::addColumn<QString>("row");
+        // After the row: the control's text, the clipboard's, and what is selected;
+        // "=" is the control's whole text.
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("selected");
+        const QStringList typed{"typed", "part"};
+        for (const char* keys : kByKeyboard) {
+            QTest::addRow("%s, Copy", keys) << QString(keys) << "mainwindow1"
+                                            << "Field5" << typed << "Copy"
+                                            << "12.5"
+                                            << "2."
+                                            << "2.";
+            QTest::addRow("%s, Cut", keys) << QString(keys) << "mainwindow1"
+                                           << "Field5" << typed << "Cut"
+                                           << "15"
+                                           << "2." << QString();
+            QTest::addRow("%s, Clear", keys) << QString(keys) << "mainwindow1"
+                                             << "Field5" << typed << "Clear"
+                                             << "15"
+                                             << "42" << QString();
+        }
+        QTest::newRow("Alt+E, about text, Copy") << "Alt+E"
+                                                 << "aboutwindow"
+                                                 << "EditField1" << QStringList{"all"} << "Copy"
+                                                 << "="
+                                                 << "="
+                                                 << "=";
+    }
+    void editRowsChosenByTheKeyboardActOnTheSelection() {
+        QFETCH(QString, keys);
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QStringList, state);
+        QFETCH(QString, row);
+        QFETCH(QString, text);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, selected);
+        QWidget* focused = nullptr;
+        QVERIFY(focusAsTold(window, control, state, true, &focused));
+        kit::Window* w = kit::window(window);
+        const QString whole = kit::text(w, control);
+        const auto expected = [&whole](const QString& value) {
+            return value == "=" ? whole : value;
+        };
+        QCOMPARE(kelvaratest::chooseByKeyboard(keys, row), QString());
+        QCOMPARE(kit::text(w, control), expected(text));
+        QCOMPARE(QApplication::clipboard()->text(), expected(clipboard));
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(selectedIn(focused), expected(selected));
+    }
+
+    // Every one-line field of every window with the bar, on every page, keeps its
+    // selection while the bar holds the keyboard and once it is given back, and the
+    // Edit menu opened from the bar offers Copy of it.
+    void everyFieldKeepsItsSelectionForTheBar() {
+        QStringList lost;
+        int checked = 0;
+        for (const QString& name : kit::registeredWindows()) {
+            kit::Window* w = kit::window(name);
+            auto* main = qobject_cast<QMainWindow*>(w);
+            if (!w || !main || !main->menuWidget() || main->menuBar()->actions().isEmpty())
+                continue;
+            w->show();
+            if (!activate(w)) {
+                lost << name + ": not active";
+                continue;
+            }
+            QSet<QLineEdit*> done;
+            kelvaratest::forEachPage(w, [&](QWidget*) {
+                for (QLineEdit* f : w->findChildren<QLineEdit*>()) {
+                    if (done.contains(f) || !f->isVisible() || !f->isEnabled())
+                        continue;
+                    done.insert(f);
+                    f->setFocus();
+                    if (QApplication::focusWidget() != f)
+                        continue;
+                    f->setText(QStringLiteral("12.5"));
+                    f->setSelection(1, 2);
+                    const QString selected = f->selectedText();
+                    if (selected.isEmpty())
+                        continue;
+                    ++checked;
+                    const QString where = name + " " + f->objectName() + ": ";
+                    kelvaratest::typeAtTheKeyboard(QStringLiteral("Alt, E"));
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    QAction* copy =
+                        menu ? kelvaratest::rowOf(menu, QStringLiteral("Copy")) : nullptr;
+                    if (!copy || !copy->isEnabled())
+                        lost << where + "no Copy";
+                    if (f->selectedText() != selected)
+                        lost << where + "selection lost to the bar";
+                    kelvaratest::typeAtTheKeyboard(QStringLiteral("Escape, Escape"));
+                    if (QApplication::focusWidget() != f || f->selectedText() != selected)
+                        lost << where + "selection not there once back";
+                }
+            });
+            w->close();
+        }
+        qInfo("%d fields checked", checked);
+        QVERIFY(checked > 0);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join('\n')));
+    }
+
+    // Ctrl+C in a list copies its current row, as in any Qt program, whatever the Edit
+    // rows showed when the menu was last opened: over a field with a selection, where
+    // they are on, or over the list, where they are off. No row is chosen by it.
+    void ctrlCInAListCopiesItsCurrentRow_data() {
+        QTest::addColumn<bool>("rowsOn");
+        QTest::newRow("Edit rows last seen on") << true;
+        QTest::newRow("Edit rows last seen off") << false;
+    }
+    void ctrlCInAListCopiesItsCurrentRow() {
+        QFETCH(bool, rowsOn);
+        if (rowsOn) {
+            QWidget* field = nullptr;
+            QVERIFY(focusAsTold("mainwindow1", "Field5", {"typed", "all"}, true, &field));
+            QCOMPARE(kelvaratest::rowsOnInMenuBar(kit::window("mainwindow1"), "Edit"),
+                     QStringList({"Undo", "Cut", "Copy", "Paste", "Clear"}));
+        }
+        kit::Window* w = kit::window("abbreviationwindow");
+        QVERIFY(w);
+        w->show();
+        QVERIFY(activate(w));
+        auto* list = kit::find<QTreeWidget>(w, "ListBox1");
+        const QList<QTreeWidgetItem*> found =
+            list->findItems(QStringLiteral("Quantity"), Qt::MatchContains);
+        QVERIFY(!found.isEmpty());
+        QTreeWidgetItem* quantity = found.first();
+        for (QTreeWidgetItem* item : found)
+            if (item->text(0).trimmed() == "Quantity")
+                quantity = item;
+        list->setCurrentItem(quantity);
+        list->setFocus();
+        QCOMPARE(QApplication::focusWidget(), list);
+        if (!rowsOn) {
+            QCOMPARE(kelvaratest::rowsOnInMenuBar(w, "Edit"), QStringList());
+            QVERIFY(activate(w));
+        }
+        QApplication::clipboard()->setText(QStringLiteral("42"));
+        QSignalSpy chosen(kit::MenuBar::instance(), &kit::MenuBar::chosen);
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(QApplication::clipboard()->text(), quantity->text(0));
+        QCOMPARE(QApplication::clipboard()->text().trimmed(), QString("Quantity"));
     }
 
     // Paste and Clear clicked in the menu bar, where the focused field shows the start

@@ -18,6 +18,7 @@
 
 #include "kit/menus.h"
 #include "kit/window.h"
+#include "support/menuclick.h"
 #include "support/testmain.h"
 
 namespace {
@@ -216,6 +217,62 @@ class TestMenus : public QObject {
         kit::setAppMenuEnabler([] { kit::enableMenuItem("EditCut"); });
         kit::updateMenuEnabling();
         QVERIFY(cut->isEnabled());
+    }
+
+    // A framework item with a condition is worked out only as the menu holding it
+    // opens, by a click or by the keyboard, where it shows (the Edit rows' Paste asks
+    // the clipboard, whose owner may be another program slow to answer): never for a
+    // key an item claims, nor as another menu opens. The other items are brought up
+    // to date each time.
+    void onlyItsOwnMenuWorksOutAnItemWithACondition() {
+        int asked = 0;
+        kit::bindFrameworkMenu(
+            "EditCut", [] { return true; },
+            [&asked] {
+                ++asked;
+                return true;
+            });
+        const auto always =
+            qScopeGuard([] { kit::bindFrameworkMenu("EditCut", [] { return true; }); });
+        kit::setAppMenuEnabler([] { kit::enableMenuItem("GotoKinematics"); });
+        auto* bar = kit::MenuBar::instance();
+        QAction* other = bar->item("GotoKinematics");
+        QLineEdit* field = focusedField("frontwin");
+        QVERIFY(field);
+        QWidget* w = field->window();
+        // The window was shown before the field was made.
+        field->show();
+        field->setFocus();
+        QCOMPARE(QApplication::focusWidget(), field);
+        // A menu is a window of its own, which the offscreen platform leaves active.
+        const auto backToTheField = [w, field] {
+            w->activateWindow();
+            return QTest::qWaitFor(
+                       [w] { return QGuiApplication::focusWindow() == w->windowHandle(); }) &&
+                   QApplication::focusWidget() == field;
+        };
+        QSignalSpy chosen(bar, &kit::MenuBar::chosen);
+
+        other->setEnabled(false);
+        QTest::keyClick(field, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(names(chosen), QStringList{"GotoSemester2"});
+        QVERIFY(other->isEnabled());
+        QCOMPARE(asked, 0);
+
+        other->setEnabled(false);
+        QVERIFY(!kelvaratest::rowsOnInMenuBar(w, "File").value(0).startsWith("the File"));
+        QVERIFY(other->isEnabled());
+        QCOMPARE(asked, 0);
+        QVERIFY(backToTheField());
+        QCOMPARE(kelvaratest::rowsOnByKeyboard("Alt+F"), QStringList());
+        QCOMPARE(asked, 0);
+
+        QVERIFY(backToTheField());
+        QVERIFY(kelvaratest::rowsOnInMenuBar(w, "Go to").contains("Cut"));
+        QCOMPARE(asked, 1);
+        QVERIFY(backToTheField());
+        QVERIFY(kelvaratest::rowsOnByKeyboard("Alt+F, Right").contains("Cut"));
+        QCOMPARE(asked, 2);
     }
 
     void keysInAField_data() {

@@ -14,11 +14,14 @@
 #include <QTemporaryDir>
 
 #include <sched.h>
+#include <signal.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <thread>
 
@@ -156,8 +159,8 @@ class TestSettings : public QObject {
     void initTestCase() {
         QVERIFY(home_.isValid());
         qputenv("HOME", QFile::encodeName(home_.path()));
-        // A temporary and a runtime folder of this test's own, where the copy of
-        // Kelvara.conf is made: nothing else is in them.
+        // A temporary and a runtime folder of this test's own, so that nothing else is
+        // in them: whatever a read made there would show.
         QVERIFY(makeFolder(tmp()));
         QVERIFY(makeFolder(runtime()));
     }
@@ -246,8 +249,7 @@ class TestSettings : public QObject {
     }
 
     // The file that was judged is read from the descriptor held: nothing opens it
-    // again by name (that open could meet a FIFO put there, and without /proc it
-    // would be the path itself).
+    // again by name (that open could meet a FIFO put there).
     void theReadOpensNothingByName() {
         const QString path = confFile();
         writeConf(path, "http://127.0.0.1:23");
@@ -434,7 +436,8 @@ class TestSettings : public QObject {
     // the runtime folder or the file's own folder, and a folder of the user's named as
     // a copy of earlier versions (a leftover of theirs, holding a Kelvara.conf) is not
     // touched, let alone removed. Without TMPDIR the temporary folder is /tmp, shared
-    // with other programs: there, only what is named as this program's counts.
+    // with other programs (and other tests' own folders): there, only the names a read
+    // of Kelvara.conf could make count.
     void readFromMemoryNothingMadeInAnyFolder_data() {
         QTest::addColumn<QString>("tmpdir");
         QTest::addColumn<bool>("runtimeSet");
@@ -480,15 +483,31 @@ class TestSettings : public QObject {
         FolderWatch made(watched);
         TouchWatch touched(oldCopies);
         QVERIFY(touched.watchingAll());
+        // Other test programs, run beside this one, make their temporary folders in
+        // /tmp as this application's name says ("Kelvara-XXXXXX"): one is made and
+        // removed while this reads, and is not taken for this read's.
+        QString besideFolder;
+        if (tmpdir == "unset")
+            kit::setSettingsFileJudgedHook([&besideFolder] {
+                const QTemporaryDir beside(QStringLiteral("/tmp/Kelvara-XXXXXX"));
+                QVERIFY(beside.isValid());
+                besideFolder = QFileInfo(beside.path()).fileName();
+            });
 
         QTest::failOnWarning(QRegularExpression("^kit: "));
         QCOMPARE(kit::address("address/versionserver"), QString("http://127.0.0.1:51"));
         QCOMPARE(kit::setting("network/timeoutSeconds").toInt(), 7);
+        kit::setSettingsFileJudgedHook({});
         for (const QString& folder : watched) {
             QVERIFY2(made.watching(folder), qPrintable(folder));
             QStringList seen = made.seen(folder);
-            if (folder == "/tmp")
-                seen = seen.filter(QRegularExpression("^[+-](Kelvara|qt_temp)"));
+            if (folder == "/tmp") {
+                QVERIFY(seen.contains("+" + besideFolder));
+                // What a read of Kelvara.conf could make there: a copy's folder as
+                // earlier versions named it, the file's own name, or QSettings' own.
+                seen =
+                    seen.filter(QRegularExpression("^[+-](Kelvara-conf-|Kelvara\\.conf|qt_temp)"));
+            }
             QVERIFY2(seen.isEmpty(), qPrintable(folder + ": " + seen.join(' ')));
         }
         QCOMPARE(touched.touched(), QStringList());
@@ -522,22 +541,103 @@ class TestSettings : public QObject {
         removeAnything(path);
     }
 
+    // A file-size limit below Kelvara.conf's size (as `ulimit -f` sets it) fails the
+    // writing of its memory file, not the program: one line says why, the built-in
+    // value serves every key (nothing of what was written before the limit is read),
+    // and SIGXFSZ's disposition, the default that ends a process, is as it was.
+    void aFileSizeLimitFailsTheReadNotTheProgram_data() {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<int>("size");
+        QTest::newRow("1024 bytes, a 2 KB file") << qint64(1024) << 2048;
+        QTest::newRow("no byte, a small file") << qint64(0) << 0;
+    }
+    void aFileSizeLimitFailsTheReadNotTheProgram() {
+        QFETCH(qint64, limit);
+        QFETCH(int, size);
+        const QHash<QString, QString> builtIn{
+            {"address/website", "http://www.kelvara.example/"},
+            {"address/product", "http://www.kelvara.example/kelvara/"},
+            {"address/download", "http://www.kelvara.example/kelvara/"},
+            {"address/support", "support@kelvara.example"},
+            {"address/cramer", "http://www.kelvara.example/reference/cramers-rule.html"},
+            {"address/versionserver", "http://www.kelvara.example"},
+            {"network/timeoutSeconds", "30"},
+        };
+        // Every key set apart from its built-in value, and comments up to the size.
+        QByteArray text =
+            "[address]\nwebsite=http://127.0.0.1:71/\nproduct=http://127.0.0.1:72/\n"
+            "download=http://127.0.0.1:73/\nsupport=help@127.0.0.1\n"
+            "cramer=http://127.0.0.1:74/\nversionserver=http://127.0.0.1:75\n"
+            "[network]\ntimeoutSeconds=9\n";
+        while (text.size() < size)
+            text += "; " + QByteArray(61, 'c') + "\n";
+        QVERIFY(text.size() > limit);
+        const QString path = confFile();
+        QVERIFY(writeFile(path, text));
+
+        // The default action, which ends the process, whatever this one was given.
+        struct sigaction given {};
+        struct sigaction byDefault {};
+        byDefault.sa_handler = SIG_DFL;
+        ::sigemptyset(&byDefault.sa_mask);
+        QCOMPARE(::sigaction(SIGXFSZ, &byDefault, &given), 0);
+        const auto restoreSignal = qScopeGuard([given] { ::sigaction(SIGXFSZ, &given, nullptr); });
+        struct sigaction before {};
+        QCOMPARE(::sigaction(SIGXFSZ, nullptr, &before), 0);
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             QStringLiteral("kit: \"%1\" is not read, and counts as missing: its "
+                                            "memory file could not be written (%2)")
+                                 .arg(path, QString::fromLocal8Bit(strerror(EFBIG)))
+                                 .toUtf8()
+                                 .constData());
+        QTest::failOnWarning(QRegularExpression("^kit: "));
+        QHash<QString, QString> values;
+        {
+            rlimit saved{};
+            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+            // Put back however this scope ends: the other tests write files.
+            const auto restoreLimit = qScopeGuard([saved] { ::setrlimit(RLIMIT_FSIZE, &saved); });
+            rlimit limited = saved;
+            limited.rlim_cur = rlim_t(limit);
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+            for (auto it = builtIn.begin(); it != builtIn.end(); ++it)
+                values.insert(it.key(), kit::setting(it.key()).toString());
+        }
+        QCOMPARE(values, builtIn);
+        struct sigaction after {};
+        QCOMPARE(::sigaction(SIGXFSZ, nullptr, &after), 0);
+        QVERIFY(after.sa_handler == before.sa_handler);
+        QCOMPARE(after.sa_flags, before.sa_flags);
+        for (int signal = 1; signal < NSIG; ++signal)
+            QCOMPARE(::sigismember(&after.sa_mask, signal), ::sigismember(&before.sa_mask, signal));
+        removeAnything(path);
+    }
+
     // Where /proc is not mounted, no path names the memory file for QSettings: one line
-    // says so, and the built-in values serve every lookup. Hidden only as root, in a
-    // mount namespace of a thread of its own, which ends with the thread.
+    // says so, and whether something else stands at its path, and the built-in values
+    // serve every lookup. Hidden only as root, under a tmpfs in a mount namespace of a
+    // thread of its own, which ends with the thread.
+    void withoutProcOneLineAndTheBuiltInValues_data() {
+        QTest::addColumn<bool>("filesThere");  // files at /proc/self/fd's descriptor paths
+        QTest::addColumn<QString>("why");
+        QTest::newRow("nothing at its path") << false << "/proc/self/fd does not show it";
+        QTest::newRow("another file at its path")
+            << true << "/proc/self/fd shows another file in its place";
+    }
     void withoutProcOneLineAndTheBuiltInValues() {
+        QFETCH(bool, filesThere);
+        QFETCH(QString, why);
         if (::geteuid() != 0)
             QSKIP("/proc is hidden here only as root, in a mount namespace of its own");
         const QString path = confFile();
         writeConf(path, "http://127.0.0.1:52");
-        QTest::ignoreMessage(
-            QtWarningMsg,
-            QStringLiteral("kit: \"%1\" is not read, and counts as missing: QSettings reads only "
-                           "by path, and no path shows its memory file (/proc/self/fd is not "
-                           "there)")
-                .arg(path)
-                .toUtf8()
-                .constData());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QStringLiteral("kit: \"%1\" is not read, and counts as missing: it "
+                                            "is read only where /proc is mounted, and %2")
+                                 .arg(path, why)
+                                 .toUtf8()
+                                 .constData());
         QTest::failOnWarning(QRegularExpression("^kit: "));
         QString hidden;
         QStringList values;
@@ -547,6 +647,19 @@ class TestSettings : public QObject {
                 ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0) {
                 hidden = QString::fromLocal8Bit(strerror(errno));
                 return;
+            }
+            if (filesThere) {
+                // A file at every descriptor's path up to well past the lowest free one,
+                // which the memory file takes.
+                const int lowestFree = ::dup(0);
+                ::close(lowestFree);
+                if (!QDir().mkpath("/proc/self/fd"))
+                    hidden = QStringLiteral("no /proc/self/fd could be made");
+                for (int fd = 0; fd < lowestFree + 64 && hidden.isEmpty(); ++fd)
+                    if (!writeFile("/proc/self/fd/" + QString::number(fd), "x"))
+                        hidden = QStringLiteral("/proc/self/fd/%1 could not be made").arg(fd);
+                if (!hidden.isEmpty())
+                    return;
             }
             for (int round = 0; round < 3; ++round)
                 for (const char* key : kKeys)

@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <utility>
+
 namespace kelvaratest {
 
 namespace {
@@ -81,6 +83,88 @@ QStringList rowsOnInMenuBar(QWidget* window, const QString& menu) {
             on << captionOf(a);
     closeByTitle(window, opened);
     return on;
+}
+
+namespace {
+
+// Where a key typed now goes: the open menu, else the focused control.
+QWidget* keyboard() {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    return QApplication::focusWidget();
+}
+
+// Escape until the bar has let the keyboard go (at most a menu and the bar itself).
+void escapeTheBar() {
+    for (int i = 0; i < 3; ++i) {
+        QWidget* at = keyboard();
+        if (!qobject_cast<QMenu*>(at) && !qobject_cast<QMenuBar*>(at))
+            return;
+        QTest::keyClick(at, Qt::Key_Escape);
+    }
+}
+
+}  // namespace
+
+void typeAtTheKeyboard(const QString& keys) {
+    static const std::pair<const char*, Qt::Key> named[] = {
+        {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},   {"Down", Qt::Key_Down},
+        {"Escape", Qt::Key_Escape}, {"Return", Qt::Key_Return},
+    };
+    for (const QString& step : keys.split(QStringLiteral(", "))) {
+        QWidget* at = keyboard();
+        if (!at)
+            return;
+        if (step == QLatin1String("Alt")) {
+            QTest::keyPress(at, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(keyboard(), Qt::Key_Alt);
+            continue;
+        }
+        const bool alt = step.startsWith(QLatin1String("Alt+"));
+        const QString key = alt ? step.mid(4) : step;
+        Qt::Key code = key.size() == 1 ? Qt::Key(key.at(0).toUpper().unicode()) : Qt::Key_unknown;
+        for (const auto& [name, value] : named)
+            if (key == QLatin1String(name))
+                code = value;
+        QTest::keyClick(at, code, alt ? Qt::AltModifier : Qt::NoModifier);
+    }
+}
+
+QStringList rowsOnByKeyboard(const QString& keys) {
+    typeAtTheKeyboard(keys);
+    auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!opened) {
+        escapeTheBar();
+        return {QStringLiteral("no menu opened")};
+    }
+    QStringList on;
+    for (QAction* a : opened->actions())
+        if (!a->isSeparator() && !a->menu() && a->isEnabled())
+            on << captionOf(a);
+    escapeTheBar();
+    return on;
+}
+
+QString chooseByKeyboard(const QString& keys, const QString& row) {
+    typeAtTheKeyboard(keys);
+    auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!opened) {
+        escapeTheBar();
+        return QStringLiteral("no menu opened");
+    }
+    QAction* chosen = rowOf(opened, row);
+    if (!chosen || !chosen->isEnabled()) {
+        escapeTheBar();
+        return "no " + row;
+    }
+    for (qsizetype i = 0; opened->activeAction() != chosen && i <= opened->actions().size(); ++i)
+        QTest::keyClick(opened, Qt::Key_Down);
+    if (opened->activeAction() != chosen) {
+        escapeTheBar();
+        return "no way down to " + row;
+    }
+    QTest::keyClick(opened, Qt::Key_Return);
+    return {};
 }
 
 }  // namespace kelvaratest

@@ -1,5 +1,6 @@
 #pragma once
-// Choosing a row of a menu as a user does: by mouse, in the window's menu bar.
+// Choosing a row of a menu as a user does: by mouse, in the window's menu bar, or by
+// the keyboard.
 
 #include <QString>
 
@@ -22,5 +23,20 @@ QString clickInMenuBar(QWidget* window, const QString& menu, const QString& row)
 // title closes again. One entry, "the MENU menu did not open" or "no MENU menu",
 // where it did not open.
 QStringList rowsOnInMenuBar(QWidget* window, const QString& menu);
+
+// Types `keys` where the keyboard is at each step (the open menu, else the focused
+// control), steps apart by ", ": "Alt" (pressed and released alone), "Alt+E" (with a
+// letter), a letter, "Left", "Right", "Down", "Escape", "Return".
+void typeAtTheKeyboard(const QString& keys);
+
+// Opens a menu of the bar by typing `keys` and reads the captions of the enabled rows
+// of the menu they open, which Escape then closes, and a second Escape takes the
+// keyboard back from the bar. One entry, "no menu opened", where none opened.
+QStringList rowsOnByKeyboard(const QString& keys);
+
+// Opens a menu of the bar by typing `keys`, then goes down to its row `row` and
+// chooses it with Return. Empty once chosen; otherwise why not (no menu opened, no
+// such row enabled), and the menu is closed, and the keyboard taken back, by Escape.
+QString chooseByKeyboard(const QString& keys, const QString& row);
 
 }  // namespace kelvaratest

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSlider>
@@ -332,10 +333,12 @@ OscillationsWindow::OscillationsWindow() : kit::Window(QStringLiteral("GraphWind
     kit::onTextChange(this, "period", [this] { fromPeriod(); });
     kit::onTextChange(this, "frequencyy", [this] { fromFrequency(); });
     kit::onTextChange(this, "omega", [this] { fromOmega(); });
+    // Return ends the typing, and so does the keyboard leaving the field (eventFilter).
     for (const char* field : {"period", "frequencyy", "omega", "optfield1", "optfield2"}) {
         const QString name = u(field);
-        connect(kit::find<QLineEdit>(this, name), &QLineEdit::editingFinished, this,
-                [this, name] { finishTyping(name); });
+        auto* edit = kit::find<QLineEdit>(this, name);
+        connect(edit, &QLineEdit::returnPressed, this, [this, name] { finishTyping(name); });
+        edit->installEventFilter(this);
     }
     for (const char* box : {"showposition", "showvelocity", "showacceleration"})
         kit::onAction(this, u(box), [this] { repaintGraph(); });
@@ -368,9 +371,21 @@ OscillationsWindow::OscillationsWindow() : kit::Window(QStringLiteral("GraphWind
 
 OscillationsWindow::~OscillationsWindow() {
     // The fields lose the focus while the base class tears the window down, after
-    // this object's members are gone: their last editingFinished must not reach it.
-    for (auto* edit : content()->findChildren<QLineEdit*>())
+    // this object's members are gone: their last events and signals must not reach it.
+    for (auto* edit : content()->findChildren<QLineEdit*>()) {
+        edit->removeEventFilter(this);
         QObject::disconnect(edit, nullptr, this, nullptr);
+    }
+}
+
+bool OscillationsWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The keyboard leaving a field ends the typing there, but not where it is only lent
+    // to a pop-up or to the menu bar (which takes it as a pop-up does): it comes back,
+    // and a menu's Edit rows act on the field as the user left it.
+    if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(watched) &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        finishTyping(watched->objectName());
+    return kit::Window::eventFilter(watched, event);
 }
 
 void OscillationsWindow::open() {

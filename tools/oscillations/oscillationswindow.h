@@ -31,6 +31,9 @@ class OscillationsWindow : public kit::Window {
     void analyze();
     void dmethod();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void chooseKind();
     void fromParameters(bool second);

@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <memory>
 #include <system_error>
 
@@ -225,24 +224,6 @@ class PlainPasteArea : public QTextEdit {
         plain.setText(plainTextOf(source));
         QTextEdit::insertFromMimeData(&plain);
     }
-};
-
-// While a file is written, reaching the file-size limit fails the write instead of
-// ending the program (and the unsaved text with it).
-class FileSizeLimitFailsWrites {
-  public:
-#ifdef SIGXFSZ
-    FileSizeLimitFailsWrites() : before_(std::signal(SIGXFSZ, SIG_IGN)) {}
-    ~FileSizeLimitFailsWrites() {
-        if (before_ != SIG_ERR)
-            std::signal(SIGXFSZ, before_);
-    }
-    FileSizeLimitFailsWrites(const FileSizeLimitFailsWrites&) = delete;
-    FileSizeLimitFailsWrites& operator=(const FileSizeLimitFailsWrites&) = delete;
-
-  private:
-    void (*before_)(int);
-#endif
 };
 
 // Why a file could not be written: the device's own words, or the system's reason for
@@ -499,7 +480,7 @@ bool ReportMakerWindow::saveText() {
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
         .replace(QChar::LineSeparator, QLatin1Char('\n'));
     const QByteArray data = text.toUtf8();
-    const FileSizeLimitFailsWrites limit;
+    const kit::FileSizeLimitFailsWrites limit;
     // A write cut short says nothing; the next one says why.
     qint64 done = 0;
     while (done < data.size()) {

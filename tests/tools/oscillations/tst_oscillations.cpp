@@ -2,7 +2,9 @@
 // value, and leaving the field being typed in alone), the time scales, the
 // graph's curves, the read-out under the mouse and the data panel.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include "kit/menus.h"
 #include "kit/numbers.h"
 #include "kit/window.h"
+#include "support/menuclick.h"
 #include "support/recorder.h"
 #include "support/testmain.h"
 #include "tools/oscillations/oscillationmodel.h"
@@ -56,6 +59,9 @@ class TestOscillations : public QObject {
         auto* bar = kit::MenuBar::instance();
         bar->addMenu("FileMenu", "File");
         bar->addItem("FileMenu", "FileCloseWindow", "Close Window", "Cmd+W");
+        bar->addMenu("EditMenu", "Edit");
+        bar->addItem("EditMenu", "EditCopy", "Copy", "Cmd+C");
+        kit::bindStandardFrameworkItems();
     }
     void init() { clearRecorded(); }
     void cleanup() { kit::closeAllWindows(); }
@@ -206,6 +212,36 @@ class TestOscillations : public QObject {
         QCOMPARE(
             messages(),
             QStringList{"You must enter both omega and an amplitude for the program to graph"});
+    }
+
+    // The keyboard lent to the menu bar, or to one of its menus opened by a click, is
+    // no end of the typing: the field keeps its keystrokes and its selection, which
+    // the bar's Copy copies, and takes the mask's form once the keyboard leaves it.
+    void typingGoesOnThroughTheMenuBar_data() {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("Copy by the keyboard") << true;
+        QTest::newRow("Copy by a click") << false;
+    }
+    void typingGoesOnThroughTheMenuBar() {
+        QFETCH(bool, byKeyboard);
+        kit::Window* w = tool();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* edit = kit::find<QLineEdit>(w, "period");
+        edit->setFocus();
+        QTest::keyClicks(edit, "0.5");
+        edit->setSelection(0, 2);
+        QApplication::clipboard()->setText("42");
+        QCOMPARE(byKeyboard ? chooseByKeyboard("Alt+E", "Copy") : clickInMenuBar(w, "Edit", "Copy"),
+                 QString());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0."));
+        QCOMPARE(chain(w), (QStringList{"12.5664", "2.0", "0.5"}));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->selectedText(), QStringLiteral("0."));
+        kit::find<QLineEdit>(w, "omega")->setFocus();
+        QCOMPARE(chain(w), (QStringList{"12.5664", "2.0", ".5"}));
     }
 
     void timeScales() {
