@@ -474,7 +474,7 @@ void bindStandardFrameworkItems() {
             return o != nullptr;
         };
     };
-    // Each row is on only where the focused control's own editing could do it.
+    // Each row is on only where its control's own editing could do it.
     const auto when = [](EditRow row) { return [row] { return canDo(row); }; };
     bindFrameworkMenu(QStringLiteral("EditUndo"), edit(&QLineEdit::undo, &QTextEdit::undo, true),
                       when(EditRow::Undo));

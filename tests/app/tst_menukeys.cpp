@@ -32,6 +32,8 @@
 #include "support/sandbox.h"
 #include "support/testmain.h"
 
+using kelvaratest::activate;
+
 namespace {
 
 // Every shortcut of the menu bar as the user types it. "Cmd+?" arrives with
@@ -111,15 +113,6 @@ QLineEdit* typedInto(const QString& window, const QString& field, const QString&
     f->clear();
     QTest::keyClicks(f, typed);
     return f;
-}
-
-// Makes the window the one with the keyboard: a menu of the bar is a window of its
-// own, and the offscreen platform leaves the focus with it once it has closed.
-bool activate(QWidget* window) {
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] {
-               return QGuiApplication::focusWindow() == window->windowHandle();
-           });
 }
 
 // The field a user finds showing a text written from code while it has the focus:

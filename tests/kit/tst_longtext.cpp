@@ -108,10 +108,7 @@ kit::Field* writtenField(QWidget* parent, int look, const QString& text, int wid
 // since (the bar's menus are windows of their own): the wait is for the window itself.
 bool activeWithSteadyCursor(QWidget* window) {
     QApplication::setCursorFlashTime(0);
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] {
-               return QGuiApplication::focusWindow() == window->windowHandle();
-           });
+    return kelvaratest::activate(window);
 }
 
 // The whole characters of `text` that fit before "…" in the field's text room, and

@@ -244,12 +244,8 @@ class TestMenus : public QObject {
         field->show();
         field->setFocus();
         QCOMPARE(QApplication::focusWidget(), field);
-        // A menu is a window of its own, which the offscreen platform leaves active.
         const auto backToTheField = [w, field] {
-            w->activateWindow();
-            return QTest::qWaitFor(
-                       [w] { return QGuiApplication::focusWindow() == w->windowHandle(); }) &&
-                   QApplication::focusWidget() == field;
+            return kelvaratest::activate(w) && QApplication::focusWidget() == field;
         };
         QSignalSpy chosen(bar, &kit::MenuBar::chosen);
 

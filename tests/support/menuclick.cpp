@@ -18,6 +18,15 @@ QString captionOf(const QAction* row) {
     return row->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
 }
 
+// The captions of a menu's enabled rows (not separators or submenus).
+QStringList enabledRows(const QMenu* menu) {
+    QStringList on;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator() && !a->menu() && a->isEnabled())
+            on << captionOf(a);
+    return on;
+}
+
 }  // namespace
 
 QAction* rowOf(const QWidget* menu, const QString& caption) {
@@ -77,12 +86,16 @@ QStringList rowsOnInMenuBar(QWidget* window, const QString& menu) {
     QMenu* opened = openInMenuBar(window, menu, &why);
     if (!opened)
         return {why};
-    QStringList on;
-    for (QAction* a : opened->actions())
-        if (!a->isSeparator() && !a->menu() && a->isEnabled())
-            on << captionOf(a);
+    const QStringList on = enabledRows(opened);
     closeByTitle(window, opened);
     return on;
+}
+
+bool activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] {
+               return QGuiApplication::focusWindow() == window->windowHandle();
+           });
 }
 
 namespace {
@@ -137,10 +150,7 @@ QStringList rowsOnByKeyboard(const QString& keys) {
         escapeTheBar();
         return {QStringLiteral("no menu opened")};
     }
-    QStringList on;
-    for (QAction* a : opened->actions())
-        if (!a->isSeparator() && !a->menu() && a->isEnabled())
-            on << captionOf(a);
+    const QStringList on = enabledRows(opened);
     escapeTheBar();
     return on;
 }

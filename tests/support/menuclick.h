@@ -24,6 +24,11 @@ QString clickInMenuBar(QWidget* window, const QString& menu, const QString& row)
 // where it did not open.
 QStringList rowsOnInMenuBar(QWidget* window, const QString& menu);
 
+// Makes the window the one with the keyboard again: a menu of the bar is a window of
+// its own, and the offscreen platform leaves the focus with it once it has closed.
+// False where the window cannot be made active.
+bool activate(QWidget* window);
+
 // Types `keys` where the keyboard is at each step (the open menu, else the focused
 // control), steps apart by ", ": "Alt" (pressed and released alone), "Alt+E" (with a
 // letter), a letter, "Left", "Right", "Down", "Escape", "Return".

@@ -225,8 +225,7 @@ class TestOscillations : public QObject {
     void typingGoesOnThroughTheMenuBar() {
         QFETCH(bool, byKeyboard);
         kit::Window* w = tool();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(activate(w));
         auto* edit = kit::find<QLineEdit>(w, "period");
         edit->setFocus();
         QTest::keyClicks(edit, "0.5");
@@ -236,8 +235,7 @@ class TestOscillations : public QObject {
                  QString());
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0."));
         QCOMPARE(chain(w), (QStringList{"12.5664", "2.0", "0.5"}));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(activate(w));
         QCOMPARE(QApplication::focusWidget(), edit);
         QCOMPARE(edit->selectedText(), QStringLiteral("0."));
         kit::find<QLineEdit>(w, "omega")->setFocus();
