@@ -4,6 +4,7 @@
 
 #include "app/commands.h"
 #include "app/menubar.h"
+#include "kit/filekind.h"
 #include "kit/menus.h"
 #include "kit/window.h"
 
@@ -19,7 +20,18 @@ void startup() {
     kit::window(QStringLiteral("splashscreen"));
 }
 
-App::App(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+// Run in the base's arguments, before QApplication's constructor can write a line (a
+// platform's warning on a standard error that is a file at the file-size limit).
+int& beforeAnythingIsWritten(int& argc) {
+    kit::failWritesPastTheFileSizeLimit();
+    return argc;
+}
+
+}  // namespace
+
+App::App(int& argc, char** argv) : QApplication(beforeAnythingIsWritten(argc), argv) {
     setApplicationName(QStringLiteral("Kelvara"));
     setApplicationVersion(QStringLiteral("7.0"));
     startup();

@@ -13,7 +13,9 @@ namespace app {
 void startup();
 
 // The application object: exactly one, made by main(); it runs start-up when it
-// is made and releases the windows when it goes.
+// is made and releases the windows when it goes. From before anything is written, a
+// write past the file-size limit fails, where it would end the program
+// (kit::failWritesPastTheFileSizeLimit).
 class App : public QApplication {
     Q_OBJECT
   public:

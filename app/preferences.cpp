@@ -138,10 +138,13 @@ bool savePreferences() {
                      qPrintable(QDir::toNativeSeparators(path)), qPrintable(at.why));
         } else {
             // Written to a temporary file and then put in place, so a failed write
-            // never leaves half a record behind.
+            // never leaves half a record behind. Unbuffered: a write that fails (past
+            // the file-size limit, on a full disk) fails at write(), where QSaveFile
+            // sees it; a buffered one would fail unseen in commit(), which would then
+            // put the empty file in the old one's place.
             QSaveFile file(at.path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size() ||
-                !file.commit())
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+                file.write(record) != record.size() || !file.commit())
                 problem = file.errorString();
         }
     }

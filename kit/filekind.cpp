@@ -189,12 +189,23 @@ Opened openRegularFile(QFile& file, const QString& path, QString* why) {
     return say(Opened::File);
 }
 
-FileSizeLimitFailsWrites::FileSizeLimitFailsWrites() {
+namespace {
+
+// SIGXFSZ ignored; what it was given before goes to `before`, where given.
+bool ignoreFileSizeSignal(struct sigaction* before) {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     ::sigemptyset(&ignore.sa_mask);
-    saved_ = ::sigaction(SIGXFSZ, &ignore, &before_) == 0;
+    return ::sigaction(SIGXFSZ, &ignore, before) == 0;
 }
+
+}  // namespace
+
+void failWritesPastTheFileSizeLimit() {
+    ignoreFileSizeSignal(nullptr);
+}
+
+FileSizeLimitFailsWrites::FileSizeLimitFailsWrites() : saved_(ignoreFileSizeSignal(&before_)) {}
 
 FileSizeLimitFailsWrites::~FileSizeLimitFailsWrites() {
     if (saved_)

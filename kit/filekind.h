@@ -52,11 +52,20 @@ enum class Opened {
 // and Unreadable ("it cannot be read").
 Opened openRegularFile(QFile& file, const QString& path, QString* why = nullptr);
 
+// From now on, for the whole process and the programs it starts, a write past the
+// process's file-size limit (RLIMIT_FSIZE, as `ulimit -f` sets it) fails with EFBIG
+// instead of raising SIGXFSZ, whose default action ends the program silently: each
+// writer's own failure path runs (a save says why, a warning line on a standard error
+// that is a file at the limit is lost). The program does this as it starts, before it
+// writes anything.
+void failWritesPastTheFileSizeLimit();
+
 // While one lives, a write past the process's file-size limit (RLIMIT_FSIZE, as
 // `ulimit -f` sets it) fails with EFBIG instead of raising SIGXFSZ, whose default
 // action ends the program silently (a save would take the unsaved text with it, a
 // read at start-up the whole start): the failed write says why instead. SIGXFSZ's
-// disposition (handler, mask and flags) is put back exactly as it was at the end.
+// disposition (handler, mask and flags) is put back exactly as it was at the end. For
+// code that serves more than the program, which has done the above at its start.
 class FileSizeLimitFailsWrites {
   public:
     FileSizeLimitFailsWrites();

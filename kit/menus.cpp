@@ -15,6 +15,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <utility>
 
 #include "kit/longtext.h"
 #include "kit/window.h"
@@ -30,8 +31,6 @@ struct Handlers {
     QStringList appOrder;
     std::function<void()> appEnabler;
     QPointer<QWidget> frontOverride;
-    // The control a menu bar took the keyboard from, while the bar holds it.
-    QPointer<QWidget> keyboardCameFrom;
 };
 
 Handlers& handlers() {
@@ -42,6 +41,120 @@ Handlers& handlers() {
 // Whether the widget holds the keyboard for a menu bar: the bar itself, or a menu.
 bool holdsForTheBar(const QWidget* w) {
     return qobject_cast<const QMenuBar*>(w) || qobject_cast<const QMenu*>(w);
+}
+
+// The window whose bar holds the keyboard at `holder`: the bar's own; for an open
+// menu, the active window (an open pop-up leaves it as it was).
+const QWidget* windowServed(const QWidget* holder) {
+    if (qobject_cast<const QMenuBar*>(holder))
+        return holder->window();
+    if (qobject_cast<const QMenu*>(holder))
+        return QApplication::activeWindow();
+    return nullptr;
+}
+
+// The keyboard a control lends to its window's menu bar (Alt, Alt+letter, the arrows
+// along the bar), from the moment the bar takes it until it goes anywhere else. While
+// the bar or one of its menus holds it, the Edit rows follow that control, and a field
+// keeps its selection for them: the focus-out the bar gives it is turned into a
+// pop-up's, which a field keeps its selection and typing through, and is owed to it.
+// Back to the control, nothing is owed any more. To anywhere else, the control gets
+// that focus-out then, once, as a real one would come: from another control of its
+// window an ordinary one (its selection goes, its typing ends); from another window
+// or none, as when its window is left (its typing ends, its selection is kept), and
+// the control has its window's keyboard again when the window comes back.
+class Lending {
+  public:
+    // The control that lent the keyboard to the bar holding it at `holder`; none where
+    // it came from no control of that bar's window.
+    QWidget* controlAt(const QWidget* holder) const {
+        const QWidget* window = windowServed(holder);
+        return control_ && window && control_->window() == window ? control_.data() : nullptr;
+    }
+
+    // A focus event on its way (the application's event filter); true where it was
+    // taken: a field's focus-out as the bar takes the keyboard, turned into a pop-up's.
+    bool seeFocus(QObject* watched, const QFocusEvent* event) {
+        if (event->type() == QEvent::FocusIn) {
+            lastFocusIn_ = event->reason();
+            return false;
+        }
+        if (event->reason() != Qt::MenuBarFocusReason || !qobject_cast<QLineEdit*>(watched))
+            return false;
+        QFocusEvent toAPopUp(QEvent::FocusOut, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(watched, &toAPopUp);
+        control_ = static_cast<QWidget*>(watched);
+        owed_ = true;
+        return true;
+    }
+
+    // The keyboard moved (QApplication::focusChanged).
+    void moved(QWidget* old, QWidget* now) {
+        if (holdsForTheBar(now)) {
+            if (holdsForTheBar(old))
+                return;  // along the bar and its menus
+            // A control of another window lends nothing: the keyboard comes straight
+            // from it where the user comes back to a window whose bar kept it.
+            const QWidget* window = windowServed(now);
+            if (!old || !window || old->window() != window) {
+                control_ = nullptr;
+            } else if (control_ != old) {
+                control_ = old;
+                owed_ = false;
+            }
+            if (!control_)
+                owed_ = false;
+            return;
+        }
+        const QPointer<QWidget> lent = std::exchange(control_, nullptr);
+        const bool owed = std::exchange(owed_, false);
+        if (holdsForTheBar(old) && lent && lent != now)
+            handedOn(lent, owed, now);
+    }
+
+  private:
+    // The bar handed the keyboard on to `now` (none: no window has it), past the
+    // control that lent it.
+    void handedOn(const QPointer<QWidget>& lent, bool owed, const QWidget* now) const {
+        // One that is gone, or whose window closed, is owed nothing.
+        if (!lent->isVisible())
+            return;
+        const bool sameWindow = now && now->window() == lent->window();
+        if (owed) {
+            QFocusEvent out(QEvent::FocusOut,
+                            sameWindow ? ordinary(lastFocusIn_) : Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(lent, &out);
+        }
+        // Its window's keyboard is its own again, as for any control whose window is
+        // left; the bar let go of it as the keyboard went.
+        if (lent && !sameWindow && !lent->isActiveWindow())
+            lent->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+    // The reason a control loses the keyboard to another of its window with: the one
+    // the other was given it with, where that is a user's move.
+    static Qt::FocusReason ordinary(Qt::FocusReason reason) {
+        switch (reason) {
+            case Qt::MouseFocusReason:
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason:
+                return reason;
+            default:
+                return Qt::OtherFocusReason;
+        }
+    }
+
+    QPointer<QWidget> control_;
+    // The control was spared its focus-out, and gets it where the keyboard goes on.
+    bool owed_ = false;
+    // The reason of the latest focus-in: the one a control handed the keyboard to has.
+    Qt::FocusReason lastFocusIn_ = Qt::OtherFocusReason;
+};
+
+Lending& lending() {
+    static Lending l;
+    return l;
 }
 
 // Brings the items' enabled states up to date (updateMenuEnabling); of the framework's
@@ -61,16 +174,9 @@ MenuBar::MenuBar(QObject* parent) : QObject(parent) {
     // Sees each control's keys and focus before the control does (eventFilter).
     if (parent)
         parent->installEventFilter(this);
-    // While a bar holds the keyboard, its Edit rows are the control's it came from.
-    // Where the platform gives the keyboard to an open menu too, it still came from
-    // that control.
-    connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
-        QPointer<QWidget>& from = handlers().keyboardCameFrom;
-        if (!holdsForTheBar(now))
-            from = nullptr;
-        else if (!holdsForTheBar(old))
-            from = old;
-    });
+    // The keyboard lent to a bar, and given back (Lending).
+    connect(qApp, &QApplication::focusChanged, this,
+            [](QWidget* old, QWidget* now) { lending().moved(old, now); });
 }
 
 // As a menu opens, its items are brought up to date; of the Edit rows, only those in
@@ -247,6 +353,22 @@ bool MenuBar::carriesTheBar(const QWidget* window) const {
     return bar && !top_.isEmpty() && bar->actions().contains(top_.first()->menuAction());
 }
 
+// Each control's focus and keys, before the control sees them: the keyboard lent to a
+// bar (Lending), and the items' keys (takeKey).
+bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            return lending().seeFocus(watched, static_cast<QFocusEvent*>(event));
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            return watched->isWidgetType() &&
+                   takeKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+        default:
+            return false;
+    }
+}
+
 // A key an item claims is the item's from any control of a window with the bar.
 // Qt first asks the focused control whether it takes the key (ShortcutOverride); a
 // field says yes to its editing keys, and the menu's shortcut would never fire. The
@@ -264,26 +386,15 @@ bool MenuBar::carriesTheBar(const QWidget* window) const {
 // pop-up's, and the filter steps aside: a bar's menu hands a key it does not use on
 // to the menu bar that opened it, in the window with the bar, where the press
 // would otherwise run the item behind the open menu.
-bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason &&
-        qobject_cast<QLineEdit*>(watched)) {
-        // A field drops its selection when the bar takes the keyboard, but keeps it for
-        // a pop-up; the bar's Edit rows act on it, so it loses the keyboard as to one.
-        QFocusEvent toAPopUp(QEvent::FocusOut, Qt::PopupFocusReason);
-        QCoreApplication::sendEvent(watched, &toAPopUp);
-        return true;
-    }
-    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) ||
-        QApplication::activePopupWidget() || !watched->isWidgetType())
+bool MenuBar::takeKey(QWidget* widget, QKeyEvent* event) {
+    if (QApplication::activePopupWidget())
         return false;
-    const int keys = combined(static_cast<QKeyEvent*>(event));
+    const bool asked = event->type() == QEvent::ShortcutOverride;
+    const int keys = combined(event);
     const auto it = claimed_.constFind(keys);
-    const bool controls = type == QEvent::ShortcutOverride && leftToTheControl_.contains(keys);
+    const bool controls = asked && leftToTheControl_.contains(keys);
     if (it == claimed_.constEnd() && !controls)
         return false;
-    auto* widget = static_cast<QWidget*>(watched);
     QWidget* window = widget->window();
     if (!carriesTheBar(window))
         return false;
@@ -292,7 +403,7 @@ bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     QAction* item = it.value();
-    if (type == QEvent::ShortcutOverride) {
+    if (asked) {
         // Asked of the focused control first, then of each control around it.
         if (widget == (window->focusWidget() ? window->focusWidget() : window))
             updateForAKey();
@@ -411,6 +522,12 @@ void enableMenuItem(const QString& name, bool enabled) {
         a->setEnabled(enabled);
 }
 
+bool holdsTheKeyboard(const QWidget* control) {
+    QWidget* focus = QApplication::focusWidget();
+    return control &&
+           (focus == control || (holdsForTheBar(focus) && lending().controlAt(focus) == control));
+}
+
 namespace {
 
 // The Edit rows that act on the focused text control.
@@ -421,7 +538,7 @@ enum class EditRow { Undo, Cut, Copy, Paste, Clear };
 QWidget* editTarget() {
     QWidget* focus = QApplication::focusWidget();
     if (holdsForTheBar(focus))
-        focus = handlers().keyboardCameFrom;
+        focus = lending().controlAt(focus);
     if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus))
         return focus;
     return nullptr;

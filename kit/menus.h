@@ -14,8 +14,11 @@
 // item claims. Windows without the bar and open pop-ups keep their keys.
 //
 // While the bar holds the keyboard (Alt, Alt+letter, the arrows along it), its Edit
-// rows follow and act on the control the keyboard came from, and that control keeps
-// its selection, as it keeps it for a pop-up.
+// rows follow and act on the control of its window the keyboard came from, and that
+// control keeps its selection and typing, as it keeps them for a pop-up. Where the
+// keyboard goes on from the bar to anything else, the control loses it then, as any
+// control does: to another control of its window (its selection goes), to another
+// window or none (as when its window is left).
 
 #include <QHash>
 #include <QObject>
@@ -25,6 +28,7 @@
 #include <functional>
 
 class QAction;
+class QKeyEvent;
 class QKeySequence;
 class QMainWindow;
 class QMenu;
@@ -78,6 +82,8 @@ class MenuBar : public QObject {
   private:
     explicit MenuBar(QObject* parent = nullptr);
     void claim(const QKeySequence& keys, QAction* item);
+    // A key on its way to `widget`: true where it was taken (eventFilter).
+    bool takeKey(QWidget* widget, QKeyEvent* event);
     bool carriesTheBar(const QWidget* window) const;
 
     QList<QMenu*> top_;
@@ -123,6 +129,11 @@ void updateMenuEnabling();
 
 // Enables or disables an item by name (no effect for an unknown name).
 void enableMenuItem(const QString& name, bool enabled = true);
+
+// Whether the control holds the keyboard: it has the focus, or it lent the keyboard to
+// its window's menu bar, which holds it now (the control gets it back, or loses it
+// then as the keyboard goes on elsewhere). What the user types there is under way.
+bool holdsTheKeyboard(const QWidget* control);
 
 }  // namespace kit
 

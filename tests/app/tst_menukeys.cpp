@@ -210,6 +210,53 @@ QString selectedIn(const QWidget* control) {
     return {};
 }
 
+// The reasons of the focus-outs that reach a control, as its own handlers see them.
+class FocusOuts : public QObject {
+  public:
+    explicit FocusOuts(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+    QList<Qt::FocusReason> reasons;
+    // Those of a real loss of the keyboard: not a pop-up's, which a control keeps its
+    // selection and typing through.
+    QList<Qt::FocusReason> lost() const {
+        QList<Qt::FocusReason> real;
+        for (Qt::FocusReason r : reasons)
+            if (r != Qt::PopupFocusReason)
+                real << r;
+        return real;
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut)
+            reasons << static_cast<QFocusEvent*>(e)->reason();
+        return false;
+    }
+};
+
+// Gives the keyboard to the window's menu bar as `how` says: "Alt" pressed and
+// released, "Alt+E", or "Edit by a click" (the Edit menu opened by a click on its
+// title); what that queued has run, as before a user's next move. False where the bar
+// or its menu did not take it.
+bool lendToTheBar(QWidget* window, const QString& how) {
+    if (how == QLatin1String("Edit by a click")) {
+        QMenuBar* bar = static_cast<QMainWindow*>(window)->menuBar();
+        QAction* title = kelvaratest::rowOf(bar, QStringLiteral("Edit"));
+        if (!title)
+            return false;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    } else {
+        kelvaratest::typeAtTheKeyboard(how);
+    }
+    QCoreApplication::processEvents();
+    return QApplication::activePopupWidget() ||
+           qobject_cast<QMenuBar*>(QApplication::focusWidget());
+}
+
+// Escape until the keyboard is back where the bar took it from.
+const char* escapeBack(const QString& how) {
+    return how == QLatin1String("Alt") ? "Escape" : "Escape, Escape";
+}
+
 // The ways the keyboard opens the bar's Edit menu: by its letter, after Alt alone, from
 // the menu before it along the bar, and back from the bar after Escape.
 const char* const kByKeyboard[] = {"Alt+E", "Alt, E", "Alt+F, Right", "Alt+E, Escape, Down"};
@@ -633,6 +680,123 @@ class TestMenuKeys : public QObject {
         qInfo("%d fields checked", checked);
         QVERIFY(checked > 0);
         QVERIFY2(lost.isEmpty(), qPrintable(lost.join('\n')));
+    }
+
+    // Set One's Vi field with "2." of a typed "12.5" selected lends the keyboard to the
+    // bar (Alt, Alt+E, or the Edit menu opened by a click). A click in the Time field
+    // then takes it there, and Vi loses it then, once, as to any control: its selection
+    // goes (and its typing ends). Escape back gives Vi the keyboard again, its selection
+    // there, and no loss of it was ever told.
+    void aFieldLosesTheKeyboardWhereTheBarHandsItOn_data() {
+        QTest::addColumn<QString>("lent");
+        QTest::addColumn<bool>("clicked");  // in Time; else Escape back
+        for (const char* lent : {"Alt", "Alt+E", "Edit by a click"}) {
+            QTest::addRow("%s, a click in another field", lent) << QString(lent) << true;
+            QTest::addRow("%s, Escape back", lent) << QString(lent) << false;
+        }
+    }
+    void aFieldLosesTheKeyboardWhereTheBarHandsItOn() {
+        QFETCH(QString, lent);
+        QFETCH(bool, clicked);
+        QWidget* vi = nullptr;
+        QVERIFY(focusAsTold("mainwindow1", "Field5", {"typed", "part"}, true, &vi));
+        kit::Window* w = kit::window("mainwindow1");
+        auto* time = kit::find<QLineEdit>(w, "Field6");
+        auto* outs = new FocusOuts(vi);
+        QVERIFY(lendToTheBar(w, lent));
+        QCOMPARE(selectedIn(vi), QStringLiteral("2."));
+        QCOMPARE(outs->lost(), QList<Qt::FocusReason>());
+        if (clicked) {
+            kelvaratest::clickAsAUser(time);
+            QCOMPARE(QApplication::focusWidget(), time);
+            QCOMPARE(selectedIn(vi), QString());
+            QCOMPARE(outs->lost(), QList<Qt::FocusReason>{Qt::MouseFocusReason});
+        } else {
+            kelvaratest::typeAtTheKeyboard(escapeBack(lent));
+            QCOMPARE(QApplication::focusWidget(), vi);
+            QCOMPARE(selectedIn(vi), QStringLiteral("2."));
+            QCOMPARE(outs->lost(), QList<Qt::FocusReason>());
+        }
+        delete outs;
+    }
+
+    // The keyboard lent to Set One's bar goes on to another window: one made active,
+    // or the calculator that Ctrl+L opens while the bar holds the keyboard. Vi loses it
+    // as when its window is left, once (its typing ends, its selection is kept), and it
+    // has the keyboard again, its selection there, once Set One is active again.
+    void aFieldLosesTheKeyboardWhereTheBarHandsItToAnotherWindow_data() {
+        QTest::addColumn<QString>("lent");
+        QTest::addColumn<QString>("route");
+        for (const char* lent : {"Alt", "Alt, Right"})
+            for (const char* route : {"another window made active", "Ctrl+L"})
+                QTest::addRow("%s, %s", lent, route) << QString(lent) << QString(route);
+    }
+    void aFieldLosesTheKeyboardWhereTheBarHandsItToAnotherWindow() {
+        QFETCH(QString, lent);
+        QFETCH(QString, route);
+        QWidget* vi = nullptr;
+        QVERIFY(focusAsTold("mainwindow1", "Field5", {"typed", "part"}, true, &vi));
+        kit::Window* w = kit::window("mainwindow1");
+        auto* outs = new FocusOuts(vi);
+        QVERIFY(lendToTheBar(w, lent));
+        QWidget* other = nullptr;
+        if (route == "Ctrl+L") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+            other = kit::existing("dodorarev");
+            QVERIFY(other);
+            QVERIFY(QTest::qWaitForWindowActive(other));
+        } else {
+            other = kit::window("GraphWindow");
+            other->show();
+            QVERIFY(activate(other));
+            kit::find<QLineEdit>(other, "frequencyy")->setFocus();
+        }
+        QCOMPARE(QApplication::activeWindow(), other);
+        QCOMPARE(outs->lost(), QList<Qt::FocusReason>{Qt::ActiveWindowFocusReason});
+        QCOMPARE(selectedIn(vi), QStringLiteral("2."));
+        QVERIFY(activate(w));
+        QCOMPARE(QApplication::focusWidget(), vi);
+        QCOMPARE(selectedIn(vi), QStringLiteral("2."));
+        QCOMPARE(outs->lost(), QList<Qt::FocusReason>{Qt::ActiveWindowFocusReason});
+        delete outs;
+    }
+
+    // The bar of Set One holds the keyboard (Alt) while the oscillation window is made
+    // active and "3" typed in its f; back in Set One, the keyboard goes from that field
+    // to Set One's bar, or to Set One's field that lent it. The Edit rows are never
+    // the oscillation field's: with nothing lent, none is on and nothing is pasted;
+    // with Vi lent, Paste goes into Vi.
+    void editRowsAreNeverAnotherWindowsControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("nothing had the keyboard") << QString();
+        QTest::newRow("Vi had it") << "Field5";
+    }
+    void editRowsAreNeverAnotherWindowsControl() {
+        QFETCH(QString, control);
+        QWidget* focused = nullptr;
+        const QStringList typed = control.isEmpty() ? QStringList() : QStringList{"typed"};
+        QVERIFY(focusAsTold("mainwindow1", control, typed, true, &focused));
+        kit::Window* w = kit::window("mainwindow1");
+        kelvaratest::typeAtTheKeyboard("Alt");
+        QVERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+        kit::Window* oscillations = kit::window("GraphWindow");
+        oscillations->show();
+        QVERIFY(activate(oscillations));
+        auto* f = kit::find<QLineEdit>(oscillations, "frequencyy");
+        f->setFocus();
+        QTest::keyClicks(f, "3");
+        QVERIFY(activate(w));
+        const QString fBefore = f->text();
+        if (control.isEmpty()) {
+            QVERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+            QCOMPARE(kelvaratest::rowsOnByKeyboard("Alt+E"), QStringList());
+            QCOMPARE(kelvaratest::chooseByKeyboard("Alt+E", "Paste"), QString("no Paste"));
+        } else {
+            QCOMPARE(QApplication::focusWidget(), focused);
+            QCOMPARE(kelvaratest::chooseByKeyboard("Alt+E", "Paste"), QString());
+            QCOMPARE(kit::text(w, control), QStringLiteral("12.542"));
+        }
+        QCOMPARE(f->text(), fBefore);
     }
 
     // Ctrl+C in a list copies its current row, as in any Qt program, whatever the Edit

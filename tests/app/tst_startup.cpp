@@ -1,14 +1,22 @@
 // Start-up as the program runs it: the preferences file read into the options
 // (missing, empty, full, short, long, damaged), the main windows made, the start
-// window faded out and hidden by its timer, which then stops.
+// window faded out and hidden by its timer, which then stops; under a file-size limit
+// the program's writes fail and it lives.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstring>
 
 #include "app/commands.h"
 #include "app/menubar.h"
@@ -278,6 +286,67 @@ class TestStartup : public QObject {
         guard.start(10000);
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(readPreferencesFile(), QByteArray("\0\1\0\0\0\1\1", 7));
+    }
+
+    // Started as a desktop session starts it (SIGXFSZ at its default action, which ends
+    // a process) under a file-size limit, with the standard error appended to a log
+    // already past the limit, the program lives through each write: its warning line
+    // is lost, and the preferences, saved past the limit, say why and stay as they were.
+    void writesPastTheFileSizeLimitEndNothing_data() {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("ulimit -f 0") << qint64(0) << false;
+        QTest::newRow("ulimit -f 1") << qint64(1024) << true;
+    }
+    void writesPastTheFileSizeLimitEndNothing() {
+        QFETCH(qint64, limit);
+        QFETCH(bool, saved);
+        // Version checking off: no request leaves the machine.
+        const QByteArray before("\0\0\0\1\0\0\0", 7);
+        writePreferencesFile(before);
+        const QDir folder = QFileInfo(preferencesFile()).dir();
+        const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+        QTemporaryDir logs;
+        QVERIFY(logs.isValid());
+        const QString log = logs.filePath(QStringLiteral("errors.log"));
+        {
+            QFile f(log);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(QByteArray(6000, 'x')), qint64(6000));
+        }
+
+        QProcess child;
+        child.setStandardErrorFile(log, QIODevice::Append);
+        child.setChildProcessModifier([limit] {
+            ::signal(SIGXFSZ, SIG_DFL);
+            rlimit r{};
+            ::getrlimit(RLIMIT_FSIZE, &r);
+            r.rlim_cur = rlim_t(limit);
+            ::setrlimit(RLIMIT_FSIZE, &r);
+        });
+        child.start(QStringLiteral(KELVARA_START_AND_WRITE), {});
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray said = child.readAllStandardOutput();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(QStringLiteral("exit %1, status %2: %3")
+                                .arg(child.exitCode())
+                                .arg(child.exitStatus())
+                                .arg(QString::fromLocal8Bit(said))));
+        QCOMPARE(QFileInfo(log).size(), qint64(6000));
+        if (saved) {
+            QCOMPARE(said, QByteArray("saved: yes\n"));
+            QCOMPARE(readPreferencesFile(), QByteArray("\0\0\0\1\0\0\1", 7));
+        } else {
+            QCOMPARE(said, QStringLiteral("saved: no\nmessage: Kelvara could not save the "
+                                          "preferences to \"%1\" (%2).\n\nThe options stay as "
+                                          "they are until Kelvara quits.\n")
+                               .arg(QDir::toNativeSeparators(preferencesFile()),
+                                    QString::fromLocal8Bit(std::strerror(EFBIG)))
+                               .toLocal8Bit());
+            QCOMPARE(readPreferencesFile(), before);
+        }
+        // No temporary file is left beside it.
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), files);
     }
 
     void startsAgainInTheSameProcess() {

@@ -132,6 +132,12 @@ QString folderState(const QString& folder) {
                  .join(' '));
 }
 
+// A SIGXFSZ handler of the test's own, which counts the signals it is given.
+volatile sig_atomic_t fileSizeSignals = 0;
+void countFileSizeSignal(int) {
+    fileSizeSignals = fileSizeSignals + 1;
+}
+
 }  // namespace
 
 class TestSettings : public QObject {
@@ -544,7 +550,8 @@ class TestSettings : public QObject {
     // A file-size limit below Kelvara.conf's size (as `ulimit -f` sets it) fails the
     // writing of its memory file, not the program: one line says why, the built-in
     // value serves every key (nothing of what was written before the limit is read),
-    // and SIGXFSZ's disposition, the default that ends a process, is as it was.
+    // no SIGXFSZ is raised, and its disposition is as the reader found it (here a
+    // handler of the test's own, which a guard putting back the default would lose).
     void aFileSizeLimitFailsTheReadNotTheProgram_data() {
         QTest::addColumn<qint64>("limit");
         QTest::addColumn<int>("size");
@@ -575,15 +582,19 @@ class TestSettings : public QObject {
         const QString path = confFile();
         QVERIFY(writeFile(path, text));
 
-        // The default action, which ends the process, whatever this one was given.
+        // A handler of the test's own, with flags and a mask of its own, whatever this
+        // process was given.
         struct sigaction given {};
-        struct sigaction byDefault {};
-        byDefault.sa_handler = SIG_DFL;
-        ::sigemptyset(&byDefault.sa_mask);
-        QCOMPARE(::sigaction(SIGXFSZ, &byDefault, &given), 0);
+        struct sigaction counting {};
+        counting.sa_handler = countFileSizeSignal;
+        counting.sa_flags = SA_RESTART;
+        ::sigemptyset(&counting.sa_mask);
+        ::sigaddset(&counting.sa_mask, SIGUSR2);
+        QCOMPARE(::sigaction(SIGXFSZ, &counting, &given), 0);
         const auto restoreSignal = qScopeGuard([given] { ::sigaction(SIGXFSZ, &given, nullptr); });
         struct sigaction before {};
         QCOMPARE(::sigaction(SIGXFSZ, nullptr, &before), 0);
+        fileSizeSignals = 0;
 
         QTest::ignoreMessage(QtWarningMsg,
                              QStringLiteral("kit: \"%1\" is not read, and counts as missing: its "
@@ -605,8 +616,10 @@ class TestSettings : public QObject {
                 values.insert(it.key(), kit::setting(it.key()).toString());
         }
         QCOMPARE(values, builtIn);
+        QCOMPARE(int(fileSizeSignals), 0);
         struct sigaction after {};
         QCOMPARE(::sigaction(SIGXFSZ, nullptr, &after), 0);
+        QVERIFY(after.sa_handler == countFileSizeSignal);
         QVERIFY(after.sa_handler == before.sa_handler);
         QCOMPARE(after.sa_flags, before.sa_flags);
         for (int signal = 1; signal < NSIG; ++signal)

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QWindow>
 
 #include <utility>
 
@@ -38,6 +39,14 @@ QAction* rowOf(const QWidget* menu, const QString& caption) {
 
 namespace {
 
+// The offscreen platform makes a menu's window the active one as it opens, as no
+// desktop does: let that come while the menu is open, when Qt takes no notice of it,
+// and not after it has closed, when the window's controls would lose the keyboard.
+void menuOpened() {
+    if (QApplication::activePopupWidget())
+        QCoreApplication::processEvents();
+}
+
 // Clicks the title `menu` in the window's menu bar: the menu it opens, or why none.
 QMenu* openInMenuBar(QWidget* window, const QString& menu, QString* why) {
     auto* main = qobject_cast<QMainWindow*>(window);
@@ -48,6 +57,7 @@ QMenu* openInMenuBar(QWidget* window, const QString& menu, QString* why) {
         return nullptr;
     }
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    menuOpened();
     auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!opened || opened != title->menu()) {
         *why = "the " + menu + " menu did not open";
@@ -93,18 +103,39 @@ QStringList rowsOnInMenuBar(QWidget* window, const QString& menu) {
 
 bool activate(QWidget* window) {
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] {
-               return QGuiApplication::focusWindow() == window->windowHandle();
-           });
+    const bool active = QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] {
+                            return QGuiApplication::focusWindow() == window->windowHandle();
+                        });
+    // What the window's controls queue on its activation (a field without the keyboard
+    // drops its selection) has run long before a user's next key.
+    QCoreApplication::processEvents();
+    return active;
+}
+
+void clickAsAUser(QWidget* control) {
+    QWidget* window = control->window();
+    QWindow* handle = window->windowHandle();
+    const QPoint at = control->mapTo(window, control->rect().center());
+    const bool popUpOpen = QApplication::activePopupWidget() != nullptr;
+    QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+    // On a desktop Qt gives the press that closed a pop-up again to what is under it,
+    // where the pop-up could grab the mouse; the offscreen platform grabs nothing, so
+    // the click comes again here.
+    if (popUpOpen && !QApplication::activePopupWidget())
+        QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
 }
 
 namespace {
 
-// Where a key typed now goes: the open menu, else the focused control.
+// Where a key typed now goes: the open menu, else the focused control, else the
+// active window.
 QWidget* keyboard() {
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup;
-    return QApplication::focusWidget();
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    return QApplication::activeWindow();
 }
 
 // Escape until the bar has let the keyboard go (at most a menu and the bar itself).
@@ -131,6 +162,7 @@ void typeAtTheKeyboard(const QString& keys) {
         if (step == QLatin1String("Alt")) {
             QTest::keyPress(at, Qt::Key_Alt, Qt::AltModifier);
             QTest::keyRelease(keyboard(), Qt::Key_Alt);
+            menuOpened();
             continue;
         }
         const bool alt = step.startsWith(QLatin1String("Alt+"));
@@ -140,6 +172,7 @@ void typeAtTheKeyboard(const QString& keys) {
             if (key == QLatin1String(name))
                 code = value;
         QTest::keyClick(at, code, alt ? Qt::AltModifier : Qt::NoModifier);
+        menuOpened();
     }
 }
 

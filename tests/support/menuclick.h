@@ -26,12 +26,17 @@ QStringList rowsOnInMenuBar(QWidget* window, const QString& menu);
 
 // Makes the window the one with the keyboard again: a menu of the bar is a window of
 // its own, and the offscreen platform leaves the focus with it once it has closed.
-// False where the window cannot be made active.
+// What the activation queued has run on return. False where the window cannot be
+// made active.
 bool activate(QWidget* window);
 
+// Clicks the control as a user's click comes, through its window: an open pop-up
+// closes first, and the press then goes on to the control.
+void clickAsAUser(QWidget* control);
+
 // Types `keys` where the keyboard is at each step (the open menu, else the focused
-// control), steps apart by ", ": "Alt" (pressed and released alone), "Alt+E" (with a
-// letter), a letter, "Left", "Right", "Down", "Escape", "Return".
+// control, else the active window), steps apart by ", ": "Alt" (pressed and released alone),
+// "Alt+E" (with a letter), a letter, "Left", "Right", "Down", "Escape", "Return".
 void typeAtTheKeyboard(const QString& keys);
 
 // Opens a menu of the bar by typing `keys` and reads the captions of the enabled rows

@@ -33,6 +33,7 @@
 #include <memory>
 
 #include "kit/dialogs.h"
+#include "kit/filekind.h"
 #include "kit/forms.h"
 #include "kit/window.h"
 #include "support/notafile.h"
@@ -719,8 +720,9 @@ class TestReportMaker : public QObject {
         QDir(file("dots")).removeRecursively();
     }
 
-    // A write cut short at the process's file-size limit says why, keeps the file that
-    // was there, and does not end the program.
+    // A write cut short at the process's file-size limit, which the program's start
+    // makes fail instead of ending the program, says why and keeps the file that was
+    // there.
     void saveAtTheFileSizeLimitSaysWhy() {
         writeFile(file("limited.txt"), "the saved version");
         ReportMakerWindow* w = maker();
@@ -730,13 +732,12 @@ class TestReportMaker : public QObject {
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
         rlimit limited = before;
         limited.rlim_cur = 4096;
-        // Reaching the limit ends a process that does not ignore the signal it raises.
         void (*const handler)(int) = std::signal(SIGXFSZ, SIG_DFL);
+        kit::failWritesPastTheFileSizeLimit();
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
         trigger(w, "ToolbarItem3");
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &before), 0);
-        // Outside the save the program keeps the handler it had.
-        QVERIFY(std::signal(SIGXFSZ, handler) == SIG_DFL);
+        std::signal(SIGXFSZ, handler);
         QCOMPARE(
             kelvaratest::messages(),
             QStringList{QStringLiteral("The file \"limited.txt\" could not be saved: %1.")

@@ -379,12 +379,22 @@ OscillationsWindow::~OscillationsWindow() {
 }
 
 bool OscillationsWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The keyboard leaving a field ends the typing there, but not where it is only lent
-    // to a pop-up or to the menu bar (which takes it as a pop-up does): it comes back,
-    // and a menu's Edit rows act on the field as the user left it.
-    if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(watched) &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-        finishTyping(watched->objectName());
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::FocusOut || type == QEvent::FocusIn) &&
+        qobject_cast<QLineEdit*>(watched)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // The keyboard leaving a field ends the typing there, but not where it is only
+        // lent to a pop-up or to the menu bar (which takes it as a pop-up does): it
+        // comes back, and a menu's Edit rows act on the field as the user left it.
+        if (type == QEvent::FocusOut && reason != Qt::PopupFocusReason)
+            finishTyping(watched->objectName());
+        // Coming to a field otherwise, the user starts a typing there: whatever a past
+        // one that ended unseen (its window closed while the bar held the keyboard)
+        // held back is out of date.
+        if (type == QEvent::FocusIn && reason != Qt::PopupFocusReason &&
+            reason != Qt::MenuBarFocusReason)
+            held_.remove(watched->objectName());
+    }
     return kit::Window::eventFilter(watched, event);
 }
 
@@ -441,21 +451,26 @@ class Running {
 
 }  // namespace
 
+bool OscillationsWindow::typedIn(const QString& field) const {
+    return kit::holdsTheKeyboard(kit::find<QLineEdit>(this, field));
+}
+
 void OscillationsWindow::put(const QString& field, double value) {
     const QString text = oscillation::chainText(value);
-    auto* edit = kit::find<QLineEdit>(this, field);
-    if (edit->hasFocus()) {
+    if (typedIn(field)) {
         // Rewriting the field being typed in would replace the user's keystrokes.
         held_.insert(field, text);
         return;
     }
+    // A text held for a typing there that is over is out of date.
+    held_.remove(field);
     kit::setText(this, field, text);
 }
 
 void OscillationsWindow::userEdit(const QString& field) {
-    // The chain never writes the focused field, so a change there is the user's:
-    // a text held back for it from an earlier keystroke is out of date.
-    if (kit::find<QLineEdit>(this, field)->hasFocus())
+    // The chain never writes the field being typed in, so a change there is the
+    // user's: a text held back for it from an earlier keystroke is out of date.
+    if (typedIn(field))
         held_.remove(field);
 }
 

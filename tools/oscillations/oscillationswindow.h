@@ -40,8 +40,11 @@ class OscillationsWindow : public kit::Window {
     void fromPeriod();
     void fromFrequency();
     void fromOmega();
+    // Whether the user is typing in the field: it holds the keyboard, or lent it to
+    // the menu bar.
+    bool typedIn(const QString& field) const;
     // Writes a chain value into a field; the field the user is typing in keeps
-    // its text until the user leaves it (it then takes the last value written).
+    // its text until the typing ends (it then takes the last value written).
     void put(const QString& field, double value);
     void userEdit(const QString& field);
     void finishTyping(const QString& field);

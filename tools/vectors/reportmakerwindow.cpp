@@ -480,7 +480,6 @@ bool ReportMakerWindow::saveText() {
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
         .replace(QChar::LineSeparator, QLatin1Char('\n'));
     const QByteArray data = text.toUtf8();
-    const kit::FileSizeLimitFailsWrites limit;
     // A write cut short says nothing; the next one says why.
     qint64 done = 0;
     while (done < data.size()) {

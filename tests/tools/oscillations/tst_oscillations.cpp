@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QStackedWidget>
 
 #include "kit/canvas.h"
@@ -239,6 +240,76 @@ class TestOscillations : public QObject {
         QCOMPARE(QApplication::focusWidget(), edit);
         QCOMPARE(edit->selectedText(), QStringLiteral("0."));
         kit::find<QLineEdit>(w, "omega")->setFocus();
+        QCOMPARE(chain(w), (QStringList{"12.5664", "2.0", ".5"}));
+    }
+
+    // Back from the bar to the field nothing ends: Tp typed "0.5", the keyboard lent to
+    // the bar and given back by Escape, then "5" typed and Tab: Tp is .55.
+    void typingGoesOnBackFromTheBar_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("Alt, Escape") << "Alt, Escape";
+        QTest::newRow("Alt+E, Escape, Escape") << "Alt+E, Escape, Escape";
+    }
+    void typingGoesOnBackFromTheBar() {
+        QFETCH(QString, keys);
+        kit::Window* w = tool();
+        QVERIFY(activate(w));
+        auto* period = kit::find<QLineEdit>(w, "period");
+        period->setFocus();
+        QTest::keyClicks(period, "0.5");
+        typeAtTheKeyboard(keys);
+        QCOMPARE(QApplication::focusWidget(), period);
+        QTest::keyClicks(period, "5");
+        QTest::keyClick(period, Qt::Key_Tab);
+        QCOMPARE(kit::text(w, "period"), QStringLiteral(".55"));
+    }
+
+    // f typed "4" and the keyboard lent to the bar (Alt); then the keyboard goes on from
+    // the bar (a click in Tp, or another window made active and this one again, then
+    // the click); "0.5" is typed over Tp's text, Tab, then clicks in f and in ω. Every
+    // field shows what the user typed last: Tp .5, f 2.0, ω 12.5664. Also where the
+    // typing in f ends unseen by the window (its focus-out hidden from it): the chain's
+    // writing of f, no longer typed in, drops what was held back for it.
+    void noHeldTextOutlivesItsTyping_data() {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("Alt, a click in Tp") << "click";
+        QTest::newRow("Alt, another window and back") << "window";
+        QTest::newRow("f's focus-out unseen") << "unseen";
+    }
+    void noHeldTextOutlivesItsTyping() {
+        QFETCH(QString, route);
+        kit::Window* w = tool();
+        QVERIFY(activate(w));
+        auto* f = kit::find<QLineEdit>(w, "frequencyy");
+        auto* period = kit::find<QLineEdit>(w, "period");
+        f->setFocus();
+        QTest::keyClicks(f, "4");
+        QCOMPARE(chain(w), (QStringList{"25.1327", "4", ".25"}));
+        // Hides f's focus-outs from the window, as a route that never told it would.
+        struct Unseen : QObject {
+            bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::FocusOut; }
+        } unseen;
+        if (route == "unseen") {
+            f->installEventFilter(&unseen);
+        } else {
+            typeAtTheKeyboard("Alt");
+            QVERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+        }
+        if (route == "window") {
+            QWidget other;
+            other.setWindowTitle("other");
+            other.show();
+            QVERIFY(activate(&other));
+            QVERIFY(activate(w));
+        }
+        clickAsAUser(period);
+        f->removeEventFilter(&unseen);
+        QCOMPARE(QApplication::focusWidget(), period);
+        period->selectAll();
+        QTest::keyClicks(period, "0.5");
+        QTest::keyClick(period, Qt::Key_Tab);
+        clickAsAUser(f);
+        clickAsAUser(kit::find<QLineEdit>(w, "omega"));
         QCOMPARE(chain(w), (QStringList{"12.5664", "2.0", ".5"}));
     }
 
