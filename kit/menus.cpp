@@ -116,8 +116,9 @@ class Lending {
     // The bar handed the keyboard on to `now` (none: no window has it), past the
     // control that lent it.
     void handedOn(const QPointer<QWidget>& lent, bool owed, const QWidget* now) const {
-        // One that is gone, or whose window closed, is owed nothing.
-        if (!lent->isVisible())
+        // One that is gone, or whose window is closing or closed, is owed nothing (a
+        // closing window is hidden before the keyboard leaves it).
+        if (!lent->isVisible() || lent->window()->isHidden())
             return;
         const bool sameWindow = now && now->window() == lent->window();
         if (owed) {

@@ -213,7 +213,7 @@ QString selectedIn(const QWidget* control) {
 // The reasons of the focus-outs that reach a control, as its own handlers see them.
 class FocusOuts : public QObject {
   public:
-    explicit FocusOuts(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+    explicit FocusOuts(QWidget* control) { control->installEventFilter(this); }
     QList<Qt::FocusReason> reasons;
     // Those of a real loss of the keyboard: not a pop-up's, which a control keeps its
     // selection and typing through.
@@ -632,7 +632,9 @@ class TestMenuKeys : public QObject {
 
     // Every one-line field of every window with the bar, on every page, keeps its
     // selection while the bar holds the keyboard and once it is given back, and the
-    // Edit menu opened from the bar offers Copy of it.
+    // Edit menu opened from the bar offers Copy of it. Lent to the bar once more, it
+    // loses the selection where the bar hands the keyboard to another field of its
+    // window (the one checked before it).
     void everyFieldKeepsItsSelectionForTheBar() {
         QStringList lost;
         int checked = 0;
@@ -647,6 +649,7 @@ class TestMenuKeys : public QObject {
                 continue;
             }
             QSet<QLineEdit*> done;
+            QPointer<QLineEdit> before;
             kelvaratest::forEachPage(w, [&](QWidget*) {
                 for (QLineEdit* f : w->findChildren<QLineEdit*>()) {
                     if (done.contains(f) || !f->isVisible() || !f->isEnabled())
@@ -673,6 +676,13 @@ class TestMenuKeys : public QObject {
                     kelvaratest::typeAtTheKeyboard(QStringLiteral("Escape, Escape"));
                     if (QApplication::focusWidget() != f || f->selectedText() != selected)
                         lost << where + "selection not there once back";
+                    if (before && before->isVisible() && before->isEnabled()) {
+                        kelvaratest::typeAtTheKeyboard(QStringLiteral("Alt"));
+                        before->setFocus(Qt::MouseFocusReason);
+                        if (QApplication::focusWidget() == before && f->hasSelectedText())
+                            lost << where + "selection kept once the bar handed the keyboard on";
+                    }
+                    before = f;
                 }
             });
             w->close();
@@ -702,7 +712,8 @@ class TestMenuKeys : public QObject {
         QVERIFY(focusAsTold("mainwindow1", "Field5", {"typed", "part"}, true, &vi));
         kit::Window* w = kit::window("mainwindow1");
         auto* time = kit::find<QLineEdit>(w, "Field6");
-        auto* outs = new FocusOuts(vi);
+        FocusOuts focusOuts(vi);
+        FocusOuts* outs = &focusOuts;
         QVERIFY(lendToTheBar(w, lent));
         QCOMPARE(selectedIn(vi), QStringLiteral("2."));
         QCOMPARE(outs->lost(), QList<Qt::FocusReason>());
@@ -717,7 +728,6 @@ class TestMenuKeys : public QObject {
             QCOMPARE(selectedIn(vi), QStringLiteral("2."));
             QCOMPARE(outs->lost(), QList<Qt::FocusReason>());
         }
-        delete outs;
     }
 
     // The keyboard lent to Set One's bar goes on to another window: one made active,
@@ -737,7 +747,8 @@ class TestMenuKeys : public QObject {
         QWidget* vi = nullptr;
         QVERIFY(focusAsTold("mainwindow1", "Field5", {"typed", "part"}, true, &vi));
         kit::Window* w = kit::window("mainwindow1");
-        auto* outs = new FocusOuts(vi);
+        FocusOuts focusOuts(vi);
+        FocusOuts* outs = &focusOuts;
         QVERIFY(lendToTheBar(w, lent));
         QWidget* other = nullptr;
         if (route == "Ctrl+L") {
@@ -758,7 +769,22 @@ class TestMenuKeys : public QObject {
         QCOMPARE(QApplication::focusWidget(), vi);
         QCOMPARE(selectedIn(vi), QStringLiteral("2."));
         QCOMPARE(outs->lost(), QList<Qt::FocusReason>{Qt::ActiveWindowFocusReason});
-        delete outs;
+    }
+
+    // The keyboard lent to the bar of a window that then closes (Ctrl+W while the bar
+    // holds it): the field, gone with its window, is owed nothing.
+    void aFieldGoneWithItsWindowIsOwedNothing() {
+        QWidget* f = nullptr;
+        QVERIFY(focusAsTold("GraphWindow", "frequencyy", {"typed"}, true, &f));
+        const QPointer<QWidget> field = f;
+        const FocusOuts outs(f);
+        kelvaratest::typeAtTheKeyboard("Alt");
+        QVERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!kit::existing("GraphWindow"));
+        QVERIFY(field.isNull());
+        QCOMPARE(outs.lost(), QList<Qt::FocusReason>());
     }
 
     // The bar of Set One holds the keyboard (Alt) while the oscillation window is made
