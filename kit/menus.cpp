@@ -98,12 +98,11 @@ class Lending {
             const QWidget* window = windowServed(now);
             if (!old || !window || old->window() != window) {
                 control_ = nullptr;
+                owed_ = false;
             } else if (control_ != old) {
                 control_ = old;
                 owed_ = false;
             }
-            if (!control_)
-                owed_ = false;
             return;
         }
         const QPointer<QWidget> lent = std::exchange(control_, nullptr);

@@ -712,21 +712,20 @@ class TestMenuKeys : public QObject {
         QVERIFY(focusAsTold("mainwindow1", "Field5", {"typed", "part"}, true, &vi));
         kit::Window* w = kit::window("mainwindow1");
         auto* time = kit::find<QLineEdit>(w, "Field6");
-        FocusOuts focusOuts(vi);
-        FocusOuts* outs = &focusOuts;
+        FocusOuts outs(vi);
         QVERIFY(lendToTheBar(w, lent));
         QCOMPARE(selectedIn(vi), QStringLiteral("2."));
-        QCOMPARE(outs->lost(), QList<Qt::FocusReason>());
+        QCOMPARE(outs.lost(), QList<Qt::FocusReason>());
         if (clicked) {
             kelvaratest::clickAsAUser(time);
             QCOMPARE(QApplication::focusWidget(), time);
             QCOMPARE(selectedIn(vi), QString());
-            QCOMPARE(outs->lost(), QList<Qt::FocusReason>{Qt::MouseFocusReason});
+            QCOMPARE(outs.lost(), QList<Qt::FocusReason>{Qt::MouseFocusReason});
         } else {
             kelvaratest::typeAtTheKeyboard(escapeBack(lent));
             QCOMPARE(QApplication::focusWidget(), vi);
             QCOMPARE(selectedIn(vi), QStringLiteral("2."));
-            QCOMPARE(outs->lost(), QList<Qt::FocusReason>());
+            QCOMPARE(outs.lost(), QList<Qt::FocusReason>());
         }
     }
 
@@ -747,8 +746,7 @@ class TestMenuKeys : public QObject {
         QWidget* vi = nullptr;
         QVERIFY(focusAsTold("mainwindow1", "Field5", {"typed", "part"}, true, &vi));
         kit::Window* w = kit::window("mainwindow1");
-        FocusOuts focusOuts(vi);
-        FocusOuts* outs = &focusOuts;
+        FocusOuts outs(vi);
         QVERIFY(lendToTheBar(w, lent));
         QWidget* other = nullptr;
         if (route == "Ctrl+L") {
@@ -763,12 +761,12 @@ class TestMenuKeys : public QObject {
             kit::find<QLineEdit>(other, "frequencyy")->setFocus();
         }
         QCOMPARE(QApplication::activeWindow(), other);
-        QCOMPARE(outs->lost(), QList<Qt::FocusReason>{Qt::ActiveWindowFocusReason});
+        QCOMPARE(outs.lost(), QList<Qt::FocusReason>{Qt::ActiveWindowFocusReason});
         QCOMPARE(selectedIn(vi), QStringLiteral("2."));
         QVERIFY(activate(w));
         QCOMPARE(QApplication::focusWidget(), vi);
         QCOMPARE(selectedIn(vi), QStringLiteral("2."));
-        QCOMPARE(outs->lost(), QList<Qt::FocusReason>{Qt::ActiveWindowFocusReason});
+        QCOMPARE(outs.lost(), QList<Qt::FocusReason>{Qt::ActiveWindowFocusReason});
     }
 
     // The keyboard lent to the bar of a window that then closes (Ctrl+W while the bar
@@ -777,7 +775,7 @@ class TestMenuKeys : public QObject {
         QWidget* f = nullptr;
         QVERIFY(focusAsTold("GraphWindow", "frequencyy", {"typed"}, true, &f));
         const QPointer<QWidget> field = f;
-        const FocusOuts outs(f);
+        FocusOuts outs(f);
         kelvaratest::typeAtTheKeyboard("Alt");
         QVERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
